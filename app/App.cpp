@@ -1,0 +1,165 @@
+#include "app/App.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/AutomationLoop.h"
+#include "app/StartupProbe.h"
+#include "app/dev/ArtGlue.h"
+#include "app/dev/GalleryScene.h"
+#include "engine/platform/headless/HeadlessAudio.h"
+#include "engine/platform/headless/HeadlessRenderer.h"
+#include "app/SceneTable.h"
+#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Settings.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "framework/FrameworkSetup.h"
+#include "framework/ads/Ads_Core.h"
+#include "framework/core/PlayerInfo.h"
+#include "framework/remote/RemoteConfig_Core.h"
+#include "shell/ShellSetup.h"
+
+namespace parlor {
+
+namespace {
+std::filesystem::path DefaultAssetsDir() {
+    // An installed or copied tree keeps assets beside bin/; a build tree points at the sources.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto candidate : {exe.parent_path() / "../share/parlor/assets", exe.parent_path() / "../../assets"}) {
+            if (std::filesystem::exists(candidate / "config", ec)) return std::filesystem::weakly_canonical(candidate, ec);
+        }
+    }
+    return PARLOR_SOURCE_ASSETS;
+}
+
+bool ApplySetting(const std::string& kv, std::string& error) {
+    auto eq = kv.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        error = "--set needs key=value, got '" + kv + "'";
+        return false;
+    }
+    std::string key = kv.substr(0, eq), raw = kv.substr(eq + 1);
+    auto v = nlohmann::json::parse(raw, nullptr, false);
+    engine::Settings::Set(key, v.is_discarded() ? nlohmann::json(raw) : v);
+    return true;
+}
+}  // namespace
+
+AppSession::AppSession() = default;
+AppSession::~AppSession() { Shutdown(); }
+
+bool AppSession::Start(const AppOptions& o, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(o.dataDir, ec);
+    if (ec) {
+        error = "cannot create the data directory " + o.dataDir.string() + ": " + ec.message();
+        return false;
+    }
+    engine::Application::persistentDataPath = o.dataDir.string();
+
+    for (auto& kv : o.settings)
+        if (!ApplySetting(kv, error)) return false;
+    if (o.automation) engine::Settings::Set("automation", true);
+    if (!engine::Settings::Load(o.configFile, error)) return false;
+    if (!engine::Settings::Has("assets_dir")) engine::Settings::Set("assets_dir", DefaultAssetsDir().string());
+    engine::Application::isDebugBuild = engine::Settings::GetBool("debug_build", false);
+
+    engine::Log::SetStderr(!engine::Settings::GetBool("quiet", false));
+    engine::Log::OpenFile(o.dataDir / "logs");
+    if (!engine::PlayerPrefs::Open(o.dataDir / "prefs.db")) {
+        error = "cannot open the preference store in " + o.dataDir.string();
+        return false;
+    }
+
+    if (o.seed) engine::Random::Seed(*o.seed);
+    if (!o.clock.empty()) {
+        auto when = engine::DateTime::ParseIso(o.clock);
+        if (!when) {
+            error = "--clock must be an ISO local date-time like 2026-12-22T10:00:00, got '" + o.clock + "'";
+            return false;
+        }
+        engine::Clock::SetNow(*when);
+    }
+    if (o.offline) engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
+
+    InstallArtProviders();
+    if (o.automation || o.headless) {
+        // Drawn only when a screenshot is asked for; silent.
+        std::string why;
+        offscreen_ = engine::HeadlessRenderer::Create(why);
+        if (offscreen_) engine::RenderBackend::current = offscreen_.get();
+        else engine::Log::Warning("No offscreen renderer: " + why);
+        silence_ = std::make_unique<engine::HeadlessAudio>();
+        engine::AudioBackend::current = silence_.get();
+    }
+    VQX::RegisterModuleKinds();
+    Project::Scripts::Base::InstallShell(o.automation);
+    RegisterScenes();
+    RegisterGalleryScene();
+    std::string first = o.scene.empty() ? "Base" : o.scene;
+    if (!engine::SceneManager::IsRegistered(first)) {
+        error = "no scene named '" + first + "'";
+        return false;
+    }
+    engine::SceneManager::LoadScene(first);
+    started_ = true;
+    return true;
+}
+
+void AppSession::Shutdown() {
+    if (!started_) return;
+    started_ = false;
+    engine::Application::RunQuitHandlers();
+    engine::PlayerPrefs::Save();
+    engine::Engine::Reset();
+    Project::Scripts::Base::ResetShellProcessState();
+    // A relaunch inside one process (scenario tests) must start the framework afresh too.
+    VQX::RemoteConfig::RemoteConfig_Core::Reset();
+    VQX::Ads::Ads_Core::ResetForTests();
+    VQX::Core::PlayerInfo::ResetForNewProcess();
+    engine::Application::quitRequested = false;
+    engine::Application::openedUrls.clear();
+    engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    engine::PlayerPrefs::Close();
+    engine::Log::CloseFile();
+    if (engine::RenderBackend::current == offscreen_.get()) engine::RenderBackend::current = nullptr;
+    if (engine::AudioBackend::current == silence_.get()) engine::AudioBackend::current = nullptr;
+    offscreen_.reset();
+    silence_.reset();
+}
+
+int RunApp(int argc, char** argv) {
+    AppOptions options;
+    if (auto code = ParseOptions(argc, argv, options)) return *code;
+    AppSession session;
+    std::string error;
+    if (!session.Start(options, error)) {
+        std::cerr << "parlor: " << error << "\n";
+        return 2;
+    }
+    int code = 0;
+    if (options.automation) {
+        code = RunAutomationLoop(std::cin, std::cout);
+    } else if (options.headless) {
+        for (long f = 0; (options.frames < 0 || f < options.frames) && !engine::Application::quitRequested; ++f) {
+            engine::Engine::Step(engine::Engine::kFixedStep);
+            StartupProbeFrame();
+        }
+    } else {
+        code = RunWindowLoop(options, error);
+        if (code != 0) std::cerr << "parlor: " << error << "\n";
+    }
+    session.Shutdown();
+    return code;
+}
+
+}  // namespace parlor

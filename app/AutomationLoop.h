@@ -1,0 +1,14 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace parlor {
+
+// Reads JSON requests line by line and answers each on its own line until quit or end of input.
+int RunAutomationLoop(std::istream& in, std::ostream& out);
+// The real-time window; returns non-zero with a reason when no window can be opened.
+int RunWindowLoop(const AppOptions& options, std::string& error);
+
+}  // namespace parlor

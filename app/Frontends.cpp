@@ -1,0 +1,33 @@
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+#include "app/AutomationLoop.h"
+#include "app/StartupProbe.h"
+#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/platform/headless/HeadlessAudio.h"
+#include "engine/platform/headless/HeadlessRenderer.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+namespace parlor {
+
+int RunWindowLoop(const AppOptions& options, std::string& error) {
+    engine::SdlAudio audio;
+    engine::AudioBackend::current = &audio;
+    long frames = 0;
+    bool ok = engine::RunWindow(engine::WindowOptions{}, [&audio, &frames, &options](double dt) {
+        if (options.frames >= 0 && frames++ >= options.frames) engine::Application::Quit();
+        // Checked before stepping: the frame that made the menu ready has been drawn by now.
+        StartupProbeFrame();
+        // Long stalls (a dragged window) must not make the game jump ahead.
+        engine::Engine::Step(dt > 0.25 ? 0.25 : dt);
+        audio.SyncListener();
+    }, error);
+    engine::AudioBackend::current = nullptr;
+    return ok ? 0 : 3;
+}
+
+}  // namespace parlor

@@ -1,0 +1,43 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/world/WorldObjects.h"
+
+namespace engine {
+
+void Engine::Step(double dt) {
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = static_cast<float>(dt);
+    Time::deltaTime = static_cast<float>(dt * Time::timeScale);
+    Time::time += dt * Time::timeScale;
+    Time::unscaledTime += dt;
+    Time::realtimeSinceStartup += dt;
+
+    auto& world = World::Get();
+    Input::BeginFrame();
+    EventSystem::Process();
+    SceneManager::Update();
+    world.RunStarts();
+    world.RunUpdates();
+    world.RunRoutines();
+    world.RunLateUpdates();
+    MainThreadQueue::Drain();
+    world.FlushDestroys();
+    if (render) render();
+}
+
+void Engine::Reset() {
+    World::Get().Clear();
+    SceneManager::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    Camera::main = nullptr;
+    MainThreadQueue::Drain();
+    Time::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+RectTransform& Component::rect() const { return gameObject_->rect; }
+const std::string& Component::name() const { return gameObject_->name; }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!gameObject_->activeInHierarchy()) return;
+    if (on)
+        World::Get().ActivateComponent(this);
+    else
+        World::Get().DeactivateComponent(this);
+}
+
+Coroutine Component::StartCoroutine(Routine routine) { return World::Get().Start(this, std::move(routine)); }
+void Component::StopCoroutine(Coroutine handle) { World::Get().Stop(this, handle); }
+void Component::StopAllCoroutines() { World::Get().StopAll(this); }
+
+void Component::Invoke(const std::string& key, double seconds, std::function<void()> fn) {
+    World::Get().AddInvoke(this, key, seconds, -1, std::move(fn));
+}
+void Component::InvokeRepeating(const std::string& key, double first, double every, std::function<void()> fn) {
+    World::Get().AddInvoke(this, key, first, every, std::move(fn));
+}
+void Component::CancelInvoke(const std::string& key) { World::Get().CancelInvoke(this, &key); }
+void Component::CancelInvoke() { World::Get().CancelInvoke(this, nullptr); }
+bool Component::IsInvoking(const std::string& key) const { return World::Get().IsInvoking(this, key); }
+
+}  // namespace engine

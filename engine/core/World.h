@@ -1,0 +1,110 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+// The live object tree, the component registry in creation order, the routine
+// scheduler and scheduled calls. One per process.
+class World {
+public:
+    static World& Get();
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    std::vector<std::unique_ptr<GameObject>>& MutableRoots() { return roots_; }
+
+    // While a build scope is open, Awake/OnEnable of new components wait for the
+    // scope to close, so a builder can wire fields first (as a loaded scene would).
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Frame phases, in the engine's frame order.
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void RunLateUpdates();
+    void FlushDestroys();
+
+    // Destroys every root object not marked persistent, immediately (scene change).
+    void DestroySceneObjects();
+    // Destroys everything and clears all state (tests, shutdown).
+    void Clear();
+
+    std::size_t componentCount() const;
+    std::size_t routineCount() const;
+
+    // Internal hooks used by GameObject/Component.
+    void AddRoot(std::unique_ptr<GameObject> obj, int index = -1);
+    std::unique_ptr<GameObject> DetachRoot(GameObject* obj);
+    void RegisterComponent(Component* c);
+    void ActivateComponent(Component* c);    // Awake if needed, then OnEnable if enabled
+    void DeactivateComponent(Component* c);  // OnDisable and stop its routines
+    void QueueDestroy(GameObject* obj);
+    void QueueDestroy(Component* c);
+    Coroutine Start(Component* host, Routine routine);
+    void Stop(Component* host, Coroutine handle);
+    void StopAll(Component* host);
+    void AddInvoke(Component* host, const std::string& key, double first, double every, std::function<void()> fn);
+    void CancelInvoke(Component* host, const std::string* key);
+    bool IsInvoking(const Component* host, const std::string& key) const;
+
+private:
+    struct HostedTask {
+        Ref<Component> host;
+        const Component* hostPtr = nullptr;
+        std::unique_ptr<RoutineTask> task;
+        bool running = false;
+    };
+    struct Invocation {
+        Ref<Component> host;
+        const Component* hostPtr = nullptr;
+        std::string key;
+        double at = 0;
+        double every = -1;
+        std::uint64_t frameSet = 0;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    static bool Ready(const WaitState& w);
+    void FinishTask(HostedTask& t);
+    void DestroyNow(GameObject* obj);
+    void DestroyComponentNow(Component* c);
+    void CallDestroyHooks(GameObject* obj);
+    static void Doom(GameObject* obj);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Ref<Component>> components_;
+    std::vector<Component*> pendingAwake_;
+    int buildDepth_ = 0;
+    std::vector<HostedTask> tasks_;
+    std::vector<Invocation> invokes_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> destroyComponentQueue_;
+    std::uint64_t nextTaskId_ = 1;
+    std::uint64_t nextOrder_ = 1;
+};
+
+// RAII build scope.
+struct BuildScope {
+    BuildScope() { World::Get().BeginBuild(); }
+    ~BuildScope() { World::Get().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+// Work handed to the main thread by other threads; drained once per frame.
+class MainThreadQueue {
+public:
+    static void Post(std::function<void()> fn);
+    static void Drain();
+    static std::size_t Pending();
+};
+
+}  // namespace engine

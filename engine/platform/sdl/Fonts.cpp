@@ -1,0 +1,42 @@
+#include "engine/platform/sdl/Fonts.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+TTF_Font* Fonts::Get(bool bold, bool italic, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 1024);
+    auto key = std::make_tuple(bold, italic, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    auto fileFor = [](bool b, bool i) {
+        return b ? (i ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf") : (i ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
+    };
+    // A missing face is imitated from the plainer one with the library's own styling.
+    TTF_Font* f = nullptr;
+    const bool tries[4][2] = {{bold, italic}, {bold, false}, {false, italic}, {false, false}};
+    for (auto& t : tries) {
+        std::string path = directory + fileFor(t[0], t[1]);
+        f = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!f) continue;
+        int style = (bold && !t[0] ? TTF_STYLE_BOLD : 0) | (italic && !t[1] ? TTF_STYLE_ITALIC : 0);
+        if (style) TTF_SetFontStyle(f, style);
+        break;
+    }
+    if (!f && !reported_) {
+        reported_ = true;
+        std::fprintf(stderr, "parlor: cannot open the DejaVu Sans fonts in %s: %s\n", directory.c_str(), TTF_GetError());
+    }
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    open_[key] = f;
+    return f;
+}
+
+void Fonts::CloseAll() {
+    for (auto& [k, f] : open_)
+        if (f) TTF_CloseFont(f);
+    open_.clear();
+}
+
+}  // namespace engine

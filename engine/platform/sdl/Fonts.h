@@ -1,0 +1,23 @@
+#pragma once
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine {
+
+// DejaVu Sans faces opened per (bold, italic, pixel size), shared by every renderer.
+class Fonts {
+public:
+    static inline std::string directory = "/usr/share/fonts/truetype/dejavu/";
+    // Null when the face cannot be opened (reported once on stderr).
+    static TTF_Font* Get(bool bold, bool italic, int pixelSize);
+    static void CloseAll();
+
+private:
+    static inline std::map<std::tuple<bool, bool, int>, TTF_Font*> open_;
+    static inline bool reported_ = false;
+};
+
+}  // namespace engine

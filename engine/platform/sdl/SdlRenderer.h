@@ -1,0 +1,61 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/platform/sdl/Letterbox.h"
+#include "engine/platform/sdl/Painter.h"
+#include "engine/platform/sdl/PictureCache.h"
+#include "engine/platform/sdl/ShapeCache.h"
+#include "engine/platform/sdl/TextCache.h"
+
+namespace engine {
+
+class GameObject;
+class Image;
+class Text;
+
+// Draws the whole tree on an SDL renderer: world space through the main camera
+// first, then every canvas in drawing order, letterboxed into the output. The
+// window and the headless surface share this code.
+class SdlRenderer : public RenderBackend {
+public:
+    // Does not take ownership of `renderer`; `present` shows each frame (windows).
+    SdlRenderer(SDL_Renderer* renderer, bool present);
+    ~SdlRenderer() override;
+
+    void Render() override;
+    // Writes the current frame as a PNG (drawn afresh when the output is a window).
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+    const Letterbox& letterbox() const { return box_; }
+    SDL_Renderer* renderer() const { return r_; }
+    PictureCache& pictures() { return pictures_; }
+    TextCache& texts() { return texts_; }
+
+    static bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error);
+
+private:
+    void DrawFrame();
+    void DrawWorld();
+    void DrawCanvases();
+    void DrawImage(const GameObject& o, const Image& img, const Rect& rect, float alpha, const Spin& spin);
+    void DrawText(const GameObject& o, const Text& text, const Rect& rect, float alpha, const Spin& spin, const SDL_FRect& clip);
+    void DrawRounded(SDL_FRect dst, float radius, SDL_Color c, const Spin& spin);
+    void SetClip(const SDL_FRect& clip);
+    Spin SpinOf(const GameObject& o, const SDL_FRect& px) const;
+
+    SDL_Renderer* r_;
+    bool present_;
+    bool drawn_ = false;
+    Letterbox box_;
+    Painter painter_;
+    PictureCache pictures_;
+    TextCache texts_;
+    ShapeCache shapes_;
+    SDL_Rect clip_{};
+    bool clipSet_ = false;
+};
+
+}  // namespace engine

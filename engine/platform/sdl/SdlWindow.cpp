@@ -1,0 +1,206 @@
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/QuietStderr.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+namespace window_input {
+namespace {
+std::optional<PointerEvent> pendingMotion;
+constexpr float kCanvasUnitsPerNotch = 160;
+
+Vector2 ToCanvas(const Letterbox& box, float pointScale, int x, int y) {
+    return box.ToCanvas({static_cast<float>(x) * pointScale, static_cast<float>(y) * pointScale});
+}
+
+InputField* FocusedField() {
+    if (GameObject* s = EventSystem::selected.get())
+        if (auto* f = s->GetComponent<InputField>(); f && f->isFocused() && f->isActiveAndEnabled()) return f;
+    return nullptr;
+}
+
+// UTF-8 to code points; a malformed byte is skipped.
+void QueueUtf8(const char* s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p) {
+        char32_t c = 0;
+        int extra = 0;
+        if (*p < 0x80) c = *p;
+        else if ((*p >> 5) == 0x6) c = *p & 0x1F, extra = 1;
+        else if ((*p >> 4) == 0xE) c = *p & 0x0F, extra = 2;
+        else if ((*p >> 3) == 0x1E) c = *p & 0x07, extra = 3;
+        else {
+            ++p;
+            continue;
+        }
+        ++p;
+        bool ok = true;
+        for (int i = 0; i < extra; ++i, ++p) {
+            if ((*p >> 6) != 0x2) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (*p & 0x3F);
+        }
+        if (ok) Input::QueueChar(c);
+    }
+}
+}  // namespace
+
+void FlushMotion() {
+    if (pendingMotion) Input::QueuePointer(*pendingMotion);
+    pendingMotion.reset();
+}
+
+bool ScrollAt(Vector2 p, float notches) {
+    auto order = EventSystem::DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        auto* sr = (*it)->GetComponent<ScrollRect>();
+        if (!sr || !sr->isActiveAndEnabled() || !Layout::RectOf(*it).Contains(p)) continue;
+        GameObject* content = sr->content.get();
+        if (!content) continue;
+        GameObject* vp = sr->viewport ? sr->viewport.get() : *it;
+        Rect cr = Layout::LocalLayoutRect(content), vr = Layout::LocalLayoutRect(vp);
+        if (sr->vertical && cr.h > vr.h) {
+            sr->SetVerticalNormalizedPosition(sr->verticalNormalizedPosition() + notches * kCanvasUnitsPerNotch / (cr.h - vr.h));
+            return true;
+        }
+        if (sr->horizontal && cr.w > vr.w) {
+            sr->SetHorizontalNormalizedPosition(sr->horizontalNormalizedPosition() - notches * kCanvasUnitsPerNotch / (cr.w - vr.w));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Handle(const SDL_Event& e, const Letterbox& box, float pointScale) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            pendingMotion.reset();
+            Input::QueuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                 ToCanvas(box, pointScale, e.button.x, e.button.y), 0});
+            break;
+        case SDL_MOUSEMOTION:
+            pendingMotion = PointerEvent{PointerEvent::Kind::Move, ToCanvas(box, pointScale, e.motion.x, e.motion.y), 0};
+            break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            ScrollAt(ToCanvas(box, pointScale, mx, my), notches);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_BACKSPACE && FocusedField()) {
+                Input::QueueChar(U'\b');
+            } else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && FocusedField()) {
+                Input::QueueChar(U'\n');  // the field ends its edit in frame order
+            } else if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) && !e.key.repeat) {
+                Input::QueueBack();
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            QueueUtf8(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+}  // namespace window_input
+
+bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error) {
+    const char* kNoDisplay = "no display available (set DISPLAY or run with --headless)";
+    int rc;
+    {
+        QuietStderr quiet;
+        rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (rc != 0) {
+        error = kNoDisplay;
+        return false;
+    }
+    // SDL falls back to an invisible offscreen driver when no display answers;
+    // that counts as no display unless it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(asked && !std::strcmp(asked, driver))) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = kNoDisplay;
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    SDL_Window* win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
+                                       std::max(1, options.height), flags);
+    if (!win) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(win);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_StartTextInput();
+    {
+        SdlRenderer drawer(r, true);
+        RenderBackend* previous = RenderBackend::current;
+        RenderBackend::current = &drawer;
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!Application::quitRequested) {
+            Uint64 frameStart = SDL_GetPerformanceCounter();
+            int outW = 0, outH = 0, winW = 1, winH = 1;
+            SDL_GetRendererOutputSize(r, &outW, &outH);
+            SDL_GetWindowSize(win, &winW, &winH);
+            Screen::width = outW;
+            Screen::height = outH;
+            Letterbox box = Letterbox::Fit(outW, outH);
+            float pointScale = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1;
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) window_input::Handle(e, box, pointScale);
+            window_input::FlushMotion();
+            if (auto* audio = dynamic_cast<SdlAudio*>(AudioBackend::current)) audio->SyncListener();
+            double dt = static_cast<double>(frameStart - last) / static_cast<double>(freq);
+            last = frameStart;
+            frame(std::clamp(dt, 0.0, 0.25));
+            drawer.Render();
+            if (Application::targetFrameRate > 0) {
+                double budget = 1.0 / Application::targetFrameRate;
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
+                if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+            }
+        }
+        if (RenderBackend::current == &drawer) RenderBackend::current = previous;
+    }
+    SDL_StopTextInput();
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+}  // namespace engine

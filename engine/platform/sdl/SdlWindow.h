@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/sdl/Letterbox.h"
+
+namespace engine {
+
+struct WindowOptions {
+    int width = 540;   // portrait by default
+    int height = 960;
+    std::string title = "Parlor";
+    bool resizable = true;
+};
+
+// Opens the window and runs `frame(dt)` (the caller steps the engine there), then
+// draws, once per frame until Application::quitRequested, capped at
+// Application::targetFrameRate. Mouse presses arrive as pointer events in canvas
+// units, Escape/Backspace/AC_Back as the back key (Backspace edits a focused text
+// field), typed text as characters; closing the window asks the app to quit.
+// While it runs, RenderBackend::current is the window and Screen::width/height
+// follow its size. False with one clear line when no window can be opened.
+bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error);
+
+namespace window_input {
+// Feeds one SDL event into the engine's input queues; `pointScale` turns window
+// points into output pixels (high-DPI). Used by RunWindow, open for tests.
+void Handle(const SDL_Event& e, const Letterbox& box, float pointScale);
+// Scrolls the topmost scroll area under a canvas point by wheel notches.
+bool ScrollAt(Vector2 canvasPoint, float notches);
+// Queues the motion held back so only the last one of a burst is delivered.
+void FlushMotion();
+}  // namespace window_input
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// A closed caption that opens a list of options; choosing one closes it.
+class Dropdown : public Selectable, public IPointerClickHandler {
+    PARLOR_COMPONENT(Dropdown)
+public:
+    std::vector<std::string> options;
+    Event<int> onValueChanged;
+    Ref<Text> captionText;
+
+    int value() const { return value_; }
+    void SetValue(int v, bool notify = true);
+    void SetValueWithoutNotify(int v) { SetValue(v, false); }
+    bool expanded() const { return list_ != nullptr; }
+    void Show();
+    void Hide();
+    void RefreshShownValue();
+    void OnPointerClick() override;
+    void OnDisable() override { Hide(); }
+    std::string HandlerName() const override { return onValueChanged.HandlerName(); }
+    nlohmann::json Describe() const override;
+
+private:
+    int value_ = 0;
+    Ref<GameObject> list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "framework/ads/sdk/AdSdk.h"
+
+#include "framework/ads/house/HouseAdNetwork.h"
+
+namespace VQX::Ads::Sdk {
+
+namespace {
+std::shared_ptr<AdSdk>& Slot() {
+    static std::shared_ptr<AdSdk> sdk;
+    return sdk;
+}
+}  // namespace
+
+AdSdk& AdSdk::Shared() {
+    auto& sdk = Slot();
+    if (!sdk) sdk = std::make_shared<House::HouseAdNetwork>();
+    return *sdk;
+}
+
+void AdSdk::SetShared(std::shared_ptr<AdSdk> sdk) { Slot() = std::move(sdk); }
+
+}  // namespace VQX::Ads::Sdk

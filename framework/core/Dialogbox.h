@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace VQX::Core {
+
+// The framework's own two-button dialog, shown on the framework manager so it works in every scene.
+class Dialogbox : public engine::Component {
+    PARLOR_COMPONENT(Dialogbox)
+public:
+    enum class Option { NONE = 0, OK = 1, CANCEL = 2 };
+    using OnOptionSelected = std::function<void(Option)>;
+
+    static constexpr int kSortingOrder = 29000;  // above the app's screens, below the progress overlay
+
+    std::string message;
+    std::string ok;
+    std::string cancel;
+    engine::Ref<engine::Button> btnOk;
+    engine::Ref<engine::Button> btnCancel;
+    Option optionSelected = Option::NONE;
+
+    // The template needs children "message" (a text), "ok" and "cancel" (buttons with caption texts).
+    // Without a template the built-in "Dialogbox" layout is used.
+    static void Show(const std::string& message, const std::string& ok, const std::string& cancel,
+                     OnOptionSelected onOptionSelected, const engine::Prefab& templ = {});
+    static engine::Routine ShowAsync(std::string message, std::string ok, std::string cancel,
+                                     OnOptionSelected onOptionSelected, engine::Prefab templ = {});
+    // The built-in layout.
+    static engine::GameObject* BuildDefault(engine::GameObject* parent);
+
+    void Awake() override;
+    nlohmann::json Describe() const override;
+
+private:
+    bool Wire();
+    void Fill();
+
+    engine::Ref<engine::Text> messageText_;
+    bool wired_ = false;
+};
+
+}  // namespace VQX::Core

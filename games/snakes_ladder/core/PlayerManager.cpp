@@ -1,0 +1,294 @@
+#include "games/snakes_ladder/core/PlayerManager.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "games/snakes_ladder/core/AudioManager.h"
+#include "games/snakes_ladder/core/DesignChoice.h"
+#include "games/snakes_ladder/core/LevelManager.h"
+#include "games/snakes_ladder/entity/Dice.h"
+#include "games/snakes_ladder/entity/Player.h"
+#include "games/snakes_ladder/rules/MatchTypes.h"
+#include "games/snakes_ladder/screens/ScreenManager.h"
+#include "shell/entity/PlayerData.h"
+
+namespace Snakes_Ladder::Scripts::Core {
+
+using Entity::Dice;
+using Entity::Player;
+using Project::Scripts::Entity::PlayerData;
+
+const char* const PlayerManager::kPieceNames[kPieceCount] = {"S_Default_Puck", "S_Crown_Puck",  "S_Ship_Puck", "S_Pen_Puck", "S_Egypt_Puck",
+                                                  "S_Mush_Puck",    "S_Rocket_Puck", "S_Ice_Puck",  "S_Car_Puck"};
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (auto* g = o.get()) g->SetActive(on);
+}
+bool AgainstComputer() {
+    auto* lm = LevelManager::Instance.get();
+    return lm && lm->AgainstComputer();
+}
+}  // namespace
+
+void PlayerManager::Awake() { Instance = engine::Ref<PlayerManager>(this); }
+
+bool PlayerManager::Init(int index) {
+    auto* lm = LevelManager::Instance.get();
+    if (!lm) return false;
+    DestroyPlayers();
+    DestroyActivePlayers();
+    ClearData();
+    if (!lm->CreateBoard()) return false;
+    ++matchId;
+    running_ = true;
+    order = Rules::TurnOrder::Init(index, lm->gameMode);
+    const int n = order.totalPlayers;
+
+    if (auto* g = playerGrid.get()) g->SetAsLastSibling();
+    for (auto& h : diceHolders)
+        if (auto* g = h.get()) g->SetAsLastSibling();
+
+    std::vector<Player*> made;
+    for (int seat = 0; seat < n; ++seat) {
+        const auto s = static_cast<size_t>(seat);
+        engine::GameObject* obj = players[s] ? engine::Instantiate(players[s], homeTransform.get()) : nullptr;
+        Player* token = obj ? obj->GetComponent<Player>() : nullptr;
+        if (!token) continue;
+        token->seat = seat;
+        obj->rect.localPosition = initialPlayerPosition[s];
+        token->_initialPosition = initialPlayerPosition[s];
+        token->_towards = token->Position();
+        tokens[s] = engine::Ref<Player>(token);
+        mainPlayerSprites[s] = seat == 0 ? PiecePicture() : playerSprites[s];
+        if (auto* pic = token->picture()) pic->sprite = mainPlayerSprites[s];
+        made.push_back(token);
+    }
+    lm->AssignPlayerNames(made);
+
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const auto s = static_cast<size_t>(seat);
+        const bool on = seat < n;
+        SetActive(diceHolders[s], on);
+        if (auto* d = dices[s].get()) d->gameObject().SetActive(on);
+        SetActive(profileHolderAnim[s], on);
+        SetActive(playerProfile[s], on);
+    }
+
+    SetActiveDice();
+    if (auto* p = GetActivePlayer()) p->ShowRing(true);
+
+    if (lm->AgainstComputer()) {
+        if (auto* p = TokenOfSeat(1)) p->name = lm->opponentName;
+        if (auto* p = TokenOfSeat(0)) p->name = PlayerData::PlayerName();
+    }
+    return true;
+}
+
+Player* PlayerManager::TokenOfSeat(int seat) const {
+    if (seat < 0 || seat >= kSeats) return nullptr;
+    return tokens[static_cast<size_t>(seat)].get();
+}
+
+Player* PlayerManager::GetActivePlayer() const { return TokenOfSeat(order.GetActivePlayer()); }
+
+void PlayerManager::TogglePlayer() {
+    // Once the last finish is in, nobody gets another turn before the win screen.
+    if (!running_ || endPending_) return;
+    auto pass = order.TogglePlayer();
+    if (!pass.passed) return;
+    Sfx("ToggleTurn");
+    SetActiveDice();
+    if (auto* p = GetActivePlayer()) p->ShowRing(true);
+    if (pass.startComputerRoll)
+        if (auto* d = dices[1].get()) d->AutoRollDice();
+}
+
+void PlayerManager::SetActiveDice() {
+    bool allFinished = true;
+    for (int seat : order.activePlayers)
+        if (order.seats[static_cast<size_t>(seat)].winPosition == 0) allFinished = false;
+    if (allFinished) return;
+    for (int seat : order.activePlayers) {
+        const auto s = static_cast<size_t>(seat);
+        SetActive(diceHolders[s], false);
+        if (auto* d = dices[s].get()) d->isDiceTurn = false;
+        ShowHighlight(seat, false);
+    }
+    const int active = order.GetActivePlayer();
+    if (active < 0) return;
+    const auto a = static_cast<size_t>(active);
+    SetActive(diceHolders[a], true);
+    ShowHighlight(active, true);
+    if (auto* d = dices[a].get()) {
+        d->isDiceTurn = true;
+        if (auto* img = d->_diceImage.get()) img->sprite = vorquilDice;
+    }
+    if (AgainstComputer()) ShowHighlight(1, false);
+}
+
+void PlayerManager::DeactivateSeat(int seat) {
+    if (seat < 0 || seat >= kSeats) return;
+    const auto s = static_cast<size_t>(seat);
+    if (auto* d = dices[s].get()) {
+        d->isDiceTurn = false;
+        d->gameObject().SetActive(false);
+    }
+    SetActive(diceHolders[s], false);
+    ShowHighlight(seat, false);
+    if (auto* p = TokenOfSeat(seat)) {
+        if (auto* a = p->walkAnimator()) a->SetEnabled(false);
+        if (auto* pic = p->picture()) pic->sprite = mainPlayerSprites[s];
+        p->ShowRing(false);
+    }
+}
+
+void PlayerManager::DeactivateCurrentPlayer() {
+    DeactivateSeat(order.GetActivePlayer());
+    order.DeactivateCurrentPlayer();
+}
+
+void PlayerManager::RecordFinish(int& leaderBoardCount) {
+    const int seat = order.GetActivePlayer();
+    if (seat < 0) return;
+    DeactivateSeat(seat);
+    order.HandleFindIndex100(leaderBoardCount);
+    if (auto* p = TokenOfSeat(seat)) p->winPosition = order.seats[static_cast<size_t>(seat)].winPosition;
+}
+
+void PlayerManager::ForfeitCurrentPlayer() {
+    auto* lm = LevelManager::Instance.get();
+    if (!lm || !running_ || order.activePlayers.size() < 2) return;
+    if (auto* p = GetActivePlayer()) p->ShowRing(false);
+    Sfx("ToggleTurn");
+    order.ForfeitCurrentPlayer(lm->leaderBoardCount);
+    // The opponent is recorded as the finisher: it is the last seat that left play.
+    const int opponent = order.playerLeaderboard.empty() ? -1 : order.playerLeaderboard.back();
+    DeactivateSeat(opponent);
+    if (auto* p = TokenOfSeat(opponent)) p->winPosition = order.seats[static_cast<size_t>(opponent)].winPosition;
+    ShowWinScreen(false);
+}
+
+void PlayerManager::ShowWinScreen(bool flag) {
+    auto* lm = LevelManager::Instance.get();
+    if (!lm || !running_) return;
+    running_ = false;
+    endPending_ = false;
+    const auto& ranking = order.ShowWinScreen(flag, lm->gameType);
+    rankingNames.clear();
+    for (int seat : ranking) {
+        Player* p = TokenOfSeat(seat);
+        rankingNames.push_back(p ? p->name : std::string());
+    }
+    for (auto& h : diceHolders) SetActive(h, false);
+    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->SetScreen(Screens::VQScreen::Slot("WinScreen"));
+}
+
+void PlayerManager::StartEndOfMatch() {
+    if (!running_ || endPending_) return;
+    endPending_ = true;
+    StartCoroutine(EndOfMatch(matchId));
+}
+
+engine::Routine PlayerManager::EndOfMatch(int id) {
+    co_await engine::Wait::Seconds(2);
+    if (id == matchId && running_) ShowWinScreen(true);
+}
+
+void PlayerManager::ClearData() {
+    order = Rules::TurnOrder{};
+    order.activePlayers.clear();
+    order.playerTurnCount = 0;
+    for (auto& t : tokens) t = nullptr;
+    for (auto& s : finalSeats_) s = nullptr;
+    running_ = false;
+    endPending_ = false;
+}
+
+void PlayerManager::DestroyToken(int seat) {
+    Player* p = TokenOfSeat(seat);
+    if (!p) return;
+    // What automation last saw of the seat stays readable after its token is gone.
+    finalSeats_[static_cast<size_t>(seat)] = SeatState(seat);
+    tokens[static_cast<size_t>(seat)] = nullptr;
+    engine::Destroy(&p->gameObject());
+}
+
+void PlayerManager::DestroyPlayers() {
+    for (int seat : order.playerLeaderboard) DestroyToken(seat);
+}
+
+void PlayerManager::DestroyActivePlayers() {
+    for (int seat : order.activePlayers) DestroyToken(seat);
+}
+
+void PlayerManager::ToggleActivationOfPlayers(bool flag) {
+    for (int seat : order.activePlayers)
+        if (Player* p = TokenOfSeat(seat)) p->gameObject().SetActive(flag);
+}
+
+void PlayerManager::ToggleAnimator(bool flag) {
+    auto* lm = LevelManager::Instance.get();
+    Player* p = GetActivePlayer();
+    if (!lm || !p) return;
+    engine::Animator* walk = p->walkAnimator();
+    if (lm->slideCheck) {
+        engine::Log::Info("SlideCheck True");
+        if (walk) walk->SetEnabled(false);
+    } else if (walk) {
+        walk->SetEnabled(flag);
+        walk->Play("Default");
+    }
+    if (!flag) {
+        p->SetPlayerPosition();
+        if (auto* pic = p->picture()) pic->sprite = mainPlayerSprites[static_cast<size_t>(p->seat)];
+    }
+}
+
+void PlayerManager::ShowHighlight(int seat, bool on) {
+    if (seat < 0 || seat >= kSeats) return;
+    SetActive(profileHolderAnim[static_cast<size_t>(seat)], on);
+}
+
+void PlayerManager::ExitMatch() {
+    DestroyPlayers();
+    DestroyActivePlayers();
+    if (auto* lm = LevelManager::Instance.get()) lm->DestroyBoard();
+    ClearData();
+    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->SetScreen(Screens::VQScreen::Slot("MainMenu"));
+}
+
+std::string PlayerManager::PiecePicture() const {
+    const std::string piece = CurrentPieceDesign();
+    for (size_t i = 0; i < std::size(kPieceNames); ++i)
+        if (piece == kPieceNames[i] && i < puckIAPSprites.size()) return puckIAPSprites[i];
+    return playerSprites[0];
+}
+
+nlohmann::json PlayerManager::SeatState(int seat) const {
+    const Player* p = TokenOfSeat(seat);
+    const auto s = static_cast<size_t>(seat);
+    const auto* rec = s < order.seats.size() ? &order.seats[s] : nullptr;
+    if (!p) return finalSeats_[s];
+    return {{"seat", seat},
+            {"name", p->name},
+            {"progressWayCount", p->progressWayCount},
+            {"winPosition", rec ? rec->winPosition : p->winPosition},
+            {"exhaustCount", p->exhaustCount},
+            {"isMoveAllowed", p->isMoveAllowed}};
+}
+
+nlohmann::json PlayerManager::Describe() const {
+    nlohmann::json seats = nlohmann::json::array();
+    for (int seat = 0; seat < static_cast<int>(order.seats.size()); ++seat) {
+        nlohmann::json st = SeatState(seat);
+        if (!st.is_null()) seats.push_back(st);
+    }
+    return {{"playerTurnCount", order.playerTurnCount},
+            {"totalPlayers", order.seats.empty() ? 0 : order.totalPlayers},
+            {"activePlayers", order.activePlayers},
+            {"playerLeaderboard", order.playerLeaderboard},
+            {"seats", seats}};
+}
+
+}  // namespace Snakes_Ladder::Scripts::Core

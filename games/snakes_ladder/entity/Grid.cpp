@@ -1,0 +1,95 @@
+#include "games/snakes_ladder/entity/Grid.h"
+
+#include "engine/core/GameObject.h"
+#include "games/snakes_ladder/core/AudioManager.h"
+#include "games/snakes_ladder/core/LevelManager.h"
+#include "games/snakes_ladder/core/PlayerManager.h"
+#include "games/snakes_ladder/entity/Player.h"
+#include "games/snakes_ladder/entity/Snake.h"
+#include "games/snakes_ladder/rules/SnakeAnimations.h"
+
+namespace Snakes_Ladder::Scripts::Entity {
+
+using Core::LevelManager;
+using Core::PlayerManager;
+
+engine::Vector2 WorldPositionOf(const engine::GameObject& obj) {
+    engine::Vector2 p{0, 0};
+    for (const engine::GameObject* g = &obj; g; g = g->parent()) {
+        p.x += g->rect.localPosition.x;
+        p.y += g->rect.localPosition.y;
+    }
+    return p;
+}
+
+engine::Vector2 Grid::WorldPosition() const { return WorldPositionOf(gameObject()); }
+
+void Grid::CheckGridStatus(Player* player) {
+    if (!player) return;
+    playerOnGrid = engine::Ref<Player>(player);
+    auto* lm = LevelManager::Instance.get();
+    auto* pm = PlayerManager::Instance.get();
+    if (IsSnake) {
+        LevelManager::IsSnakeAnimPlaying = true;
+        biting_ = true;
+        Core::Sfx("SnakeHiss");
+        player->ShowPicture(false);
+        Snake* snake = gameObject().GetComponentInChildren<Snake>(true);
+        const int id = snake ? snake->snakeId : 0;
+        if (Rules::IsDoubleSnake(id)) _doubleSnake = engine::Ref<DoubleSnake>(dynamic_cast<DoubleSnake*>(snake));
+        if (snake) snake->PlayBite();
+        player->SnakeBite(snakeBiteIndex);
+        StartCoroutine(BiteEnd(engine::Ref<Player>(player), engine::Ref<Snake>(snake), Rules::IsDoubleSnake(id)));
+        if (playerCount > 0) --playerCount;
+        return;
+    }
+    if (IsSlide) {
+        Core::Sfx("Slide");
+        player->SlideDown(slideIndex);
+        if (pm) pm->ToggleAnimator(true);
+        if (playerCount > 0) --playerCount;
+        return;
+    }
+    if (lm) lm->slideCheck = false;
+    if (IsLadder) {
+        Core::Sfx("LadderClimbing");
+        player->ClimbLadder(ladderClimbIndex);
+        if (playerCount > 0) --playerCount;
+        return;
+    }
+    if (pm) {
+        pm->ToggleAnimator(false);
+        pm->TogglePlayer();
+    }
+}
+
+engine::Routine Grid::BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, bool isDouble) {
+    if (isDouble) {
+        engine::Ref<LowerSnakeBody> lower;
+        if (auto* d = dynamic_cast<DoubleSnake*>(snake.get())) lower = d->lowerSnakeBody;
+        co_await engine::Wait::Seconds(1.0);
+        // Only the authored animation ends the bite; a snake that is gone cannot.
+        co_await engine::Wait::Until([lower] { return !lower || lower->isAnimEnd; });
+        if (auto* p = player.get()) p->ShowPicture(true);
+        if (auto* l = lower.get()) l->isAnimEnd = false;
+    } else {
+        co_await engine::Wait::Seconds(0.51);
+        co_await engine::Wait::Until([snake] { return !snake || snake->isAnimEnd; });
+        if (auto* p = player.get()) p->ShowPicture(true);
+        if (auto* s = snake.get()) s->isAnimEnd = false;
+    }
+    biting_ = false;
+    LevelManager::IsSnakeAnimPlaying = false;
+}
+
+void Grid::OnDestroy() {
+    // A board removed in the middle of a bite leaves no bite playing behind it.
+    if (biting_) LevelManager::IsSnakeAnimPlaying = false;
+}
+
+nlohmann::json Grid::Describe() const {
+    return {{"index", index},     {"playerCount", playerCount}, {"IsLadder", IsLadder},     {"ladderClimbIndex", ladderClimbIndex},
+            {"IsSnake", IsSnake}, {"snakeBiteIndex", snakeBiteIndex}, {"IsSlide", IsSlide}, {"slideIndex", slideIndex}};
+}
+
+}  // namespace Snakes_Ladder::Scripts::Entity

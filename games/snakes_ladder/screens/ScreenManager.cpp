@@ -1,0 +1,47 @@
+#include "games/snakes_ladder/screens/ScreenManager.h"
+
+#include "engine/core/Time.h"
+#include "games/snakes_ladder/screens/GamePlay.h"
+
+namespace Snakes_Ladder::Scripts::Screens {
+
+void ScreenManager::Awake() {
+    Instance = engine::Ref<ScreenManager>(this);
+    firstScreen = "MainMenu";
+    GameScreenManager::Awake();
+}
+
+void ScreenManager::OnDestroy() {
+    // A scene left while paused must not leave the next one frozen.
+    engine::Time::timeScale = 1;
+}
+
+void ScreenManager::ToggleNoInternetScreen(bool flag) {
+    if (auto* o = noInternet.get()) o->SetActive(flag);
+}
+
+bool ScreenManager::NoInternetShown() const {
+    auto* o = noInternet.get();
+    return o && o->activeSelf();
+}
+
+void ScreenManager::UnPause() {
+    engine::Time::timeScale = 1;
+    isInfoPanelShown = true;
+    if (auto* gp = dynamic_cast<GamePlay*>(VQScreen::Slot("GamePlay"))) gp->HideRulesCards();
+}
+
+void ScreenManager::ChangeGamePlayBg(int index) {
+    if (index < 0 || index >= static_cast<int>(gameplayBgSprites.size())) return;
+    if (auto* bg = gameplayBg.get()) bg->sprite = gameplayBgSprites[static_cast<size_t>(index)];
+}
+
+nlohmann::json ScreenManager::Describe() const {
+    auto out = GameScreenManager::Describe();
+    out["isInfoPanelShown"] = isInfoPanelShown;
+    out["gameplayBg"] = gameplayBg ? gameplayBg->sprite : "";
+    out["noInternet"] = NoInternetShown();
+    return out;
+}
+
+}  // namespace Snakes_Ladder::Scripts::Screens

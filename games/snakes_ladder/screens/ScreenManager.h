@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/world/WorldObjects.h"
+#include "shell/screens/GameScreens.h"
+
+namespace Snakes_Ladder::Scripts::Screens {
+
+// The screen base of Snakes & Ladders; its registry slots are GamePlay, MainMenu,
+// Pause, WinScreen, Selection, ModeSelection, MultiplayerScreen and Shop.
+class VQScreen : public Project::Scripts::Screens::VQScreenT<VQScreen> {};
+
+// Shows one screen of the game at a time; also owns the play background and the no-internet overlay.
+class ScreenManager : public Project::Scripts::Screens::GameScreenManager<VQScreen> {
+    PARLOR_COMPONENT(ScreenManager)
+public:
+    engine::Ref<engine::SpriteRenderer> gameplayBg;
+    std::array<std::string, 3> gameplayBgSprites{"bg/snakes_ladder/0", "bg/snakes_ladder/1", "bg/snakes_ladder/2"};
+    engine::Ref<engine::GameObject> noInternet;
+    bool isInfoPanelShown = false;  // the rules card at the start of a match has been dismissed
+
+    static inline engine::Ref<ScreenManager> Instance;
+
+    void ToggleNoInternetScreen(bool flag);
+    bool NoInternetShown() const;
+    void UnPause();
+    void ChangeGamePlayBg(int index);
+    void Show(const std::string& slot) { SetScreen(VQScreen::Slot(slot)); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    nlohmann::json Describe() const override;
+};
+
+}  // namespace Snakes_Ladder::Scripts::Screens

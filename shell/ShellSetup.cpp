@@ -1,0 +1,80 @@
+#include "shell/ShellSetup.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/automation/Hooks.h"
+#include "engine/core/Application.h"
+#include "engine/log/Log.h"
+#include "shell/base/BaseManager.h"
+#include "shell/base/DialogBox.h"
+#include "shell/entity/PlayerData.h"
+#include "shell/menu/BaseMenu.h"
+#include "shell/screens/BaseScreen.h"
+#include "shell/screens/GameScreens.h"
+
+extern char** environ;
+
+namespace Project::Scripts::Base {
+
+bool DetectInternetReachability() {
+    // A route through any interface but loopback means the device is on a network.
+    std::ifstream routes("/proc/net/route");
+    std::string line;
+    std::getline(routes, line);  // header
+    while (std::getline(routes, line)) {
+        std::istringstream in(line);
+        std::string iface, dest, gateway, flags;
+        in >> iface >> dest >> gateway >> flags;
+        if (iface.empty() || iface == "lo") continue;
+        unsigned long f = std::stoul(flags, nullptr, 16);
+        if (f & 0x1) return true;  // RTF_UP
+    }
+    return false;
+}
+
+namespace {
+void OpenInBrowser(const std::string& url) {
+    // Only web addresses, handed to the desktop's opener as one argument (never through a shell).
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        engine::Log::Warning("Not opening a non-web address: " + url);
+        return;
+    }
+    pid_t pid = 0;
+    std::string prog = "xdg-open";
+    char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        engine::Log::Warning("Could not start xdg-open for " + url);
+        return;
+    }
+    // Reap it without blocking the frame; xdg-open returns quickly after handing over.
+    waitpid(pid, nullptr, WNOHANG);
+}
+}  // namespace
+
+void InstallShell(bool automation) {
+    engine::AutomationHooks::dialog = [] {
+        auto* box = Dialog::DialogBox_.get();
+        if (!box) return nlohmann::json{{"shown", false}, {"title", ""}, {"text", ""}, {"buttons", nlohmann::json::array()}};
+        return box->Describe();
+    };
+    engine::AutomationHooks::screens = [] { return Screens::LiveScreenManagers::Current(); };
+    if (!automation) {
+        engine::Application::urlOpener = OpenInBrowser;
+        if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable && !DetectInternetReachability())
+            engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
+    }
+}
+
+void ResetShellProcessState() {
+    BaseManager::ResetRegistry();
+    Screens::BaseScreen::ResetSlots();
+    Screens::BaseMenu::dailyRewardPromotionComplete = false;
+    Entity::PlayerData::ResetProcessState();
+}
+
+}  // namespace Project::Scripts::Base

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Project::Scripts::Base {
+
+// Connects the shell to the process: the base scene builder, automation hooks for
+// the dialog box and screen managers, the browser launcher and reachability.
+// `automation`: no browser is started and reachability is left to the driver.
+void InstallShell(bool automation);
+
+// Back to the state of a fresh process (a relaunch inside one test process).
+void ResetShellProcessState();
+
+// True when a non-loopback network interface is up with a route.
+bool DetectInternetReachability();
+
+}  // namespace Project::Scripts::Base

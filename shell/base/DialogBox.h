@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+
+namespace Project::Scripts::Base {
+
+class DialogBox;
+
+// Base of the shell's dialogs.
+class Dialog : public engine::Component {
+public:
+    virtual void Show() { gameObject().SetActive(true); }
+    virtual void Close() { gameObject().SetActive(false); }
+    static inline engine::Ref<DialogBox> DialogBox_;  // the class-wide DialogBox slot
+};
+
+// The one- or two-button message box; its answer is the caption of the pressed button.
+class DialogBox : public Dialog {
+    PARLOR_COMPONENT(DialogBox)
+public:
+    engine::Ref<engine::Text> title, text, button1, button2;
+    engine::Ref<engine::GameObject> button2Object;  // hidden in the one-button form
+    engine::Ref<engine::GameObject> dialogLayer;    // the parent of all dialogs
+    std::function<void(const std::string&)> callback;
+
+    void ShowDialogBox(const std::string& title, const std::string& text, const std::string& btn1, const std::string& btn2,
+                       std::function<void(const std::string&)> callback);
+    void ShowDialogBox(const std::string& title, const std::string& text, const std::string& btn1,
+                       std::function<void(const std::string&)> callback);
+    void ButtonClicked(int btn);
+    void Close() override;
+    bool shown() const { return gameObject().activeInHierarchy(); }
+
+    void Awake() override { Dialog::DialogBox_ = engine::Ref<DialogBox>(this); }
+    nlohmann::json Describe() const override;
+};
+
+}  // namespace Project::Scripts::Base

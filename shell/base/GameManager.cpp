@@ -1,0 +1,27 @@
+#include "shell/base/GameManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/input/EventSystem.h"
+#include "shell/base/Singleton.h"
+
+namespace Project::Scripts::Base {
+
+void GameManager::Awake() {
+    if (!BecomeInstance(this, Instance)) return;
+    engine::Application::targetFrameRate = 60;
+}
+
+void GameManager::Update() {
+    // The first frame is an Update, after every Start of the base scene has run (the screen
+    // manager hides its screens in its Start), so the menu it shows stays shown.
+    if (entered_) return;
+    entered_ = true;
+    BaseManager::EnterBase();
+    if (onStarted) onStarted();
+}
+
+void InputManager::Awake() { BecomeInstance(this, Instance); }
+
+void InputManager::SetSelectedObject(engine::GameObject* object) { engine::EventSystem::selected = engine::Ref<engine::GameObject>(object); }
+
+}  // namespace Project::Scripts::Base

@@ -1,0 +1,165 @@
+#include "shell/menu/BaseMenu.h"
+
+#include "engine/core/Application.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "framework/ads/Ads_Core.h"
+#include "framework/analytics/VQAnalytics.h"
+#include "shell/base/AudioManager.h"
+#include "shell/base/ContentManager.h"
+#include "shell/base/DialogBox.h"
+#include "shell/base/Utility.h"
+#include "shell/entity/PlayerData.h"
+#include "shell/screens/BaseScreenManager.h"
+
+namespace Project::Scripts::Screens {
+
+using Base::AudioManager;
+using Entity::PlayerData;
+
+namespace {
+void ButtonSound() {
+    if (auto* a = AudioManager::Instance.get()) a->PlaySfx();
+}
+void Show(BaseScreen* screen) {
+    if (auto* sm = BaseScreenManager::Instance.get()) sm->SetScreen(screen);
+}
+Base::DialogBox* Box() { return Base::Dialog::DialogBox_.get(); }
+void NetworkLost() {
+    if (auto* box = Box()) box->ShowDialogBox("Network Lost", "Please check your internet connection", "Okay", nullptr);
+}
+}  // namespace
+
+void BaseMenu::OnBaseEnter() {
+    if (!content) return;
+    engine::GameObject* made = engine::Instantiate(content, &gameObject());
+    // The content is the screen's first child: labels kept on the screen draw over it, and base exit frees it.
+    if (made) made->SetAsFirstSibling();
+    controller = engine::Ref<BaseMenuController>(made ? made->GetComponent<BaseMenuController>() : nullptr);
+}
+
+void BaseMenu::OnBaseExit() {
+    if (gameObject().childCount() > 0) engine::Destroy(gameObject().GetChild(0));
+    controller = nullptr;
+}
+
+engine::Routine BaseMenu::EnterAsync(BaseScreen*) {
+    bool promote = false;
+    if (!dailyRewardPromotionComplete) {
+        if (PlayerData::LaunchCount() == 1)
+            promote = true;
+        else
+            promote = (engine::Clock::Now() - PlayerData::LastLaunchTime()).Days() == 1;
+    }
+    if (!promote) co_return;
+    co_await engine::Wait::Seconds(1);
+    Show(BaseScreen::DailyRewards());
+    dailyRewardPromotionComplete = true;
+}
+
+void BaseMenu::OnBack() {
+    auto* box = Box();
+    if (!box) return;
+    box->ShowDialogBox("Exit", "Are you sure you want to exit the game?", "No", "Yes", [](const std::string& answer) {
+        if (answer == "Yes") engine::Application::Quit();
+    });
+}
+
+void BaseMenu::PlayTitleAnim() {
+    if (auto* c = controller.get()) c->PlayTitleAnim();
+}
+
+nlohmann::json BaseMenu::Describe() const {
+    return {{"dailyRewardPromotionComplete", dailyRewardPromotionComplete}, {"hasController", static_cast<bool>(controller)}};
+}
+
+void BaseMenuController::OpenGame(const std::string& analyticsName, const std::string& scene, bool local) {
+    VQX::Analytics::VQAnalytics::OnGameStart(analyticsName);
+    ButtonSound();
+    if (auto* cm = Base::ContentManager::Instance.get()) cm->LoadContent(scene, local);
+}
+
+void BaseMenuController::OnSnakeLadderClicked() { OpenGame("Snake&Ladder", "Snakes_Ladder", false); }
+void BaseMenuController::OnWickoraClicked() { OpenGame("Wickora", "Wickora", false); }
+void BaseMenuController::OnLudoClicked() { OpenGame("Ludo", "Ludo", true); }
+void BaseMenuController::OnTicTacToeClicked() { OpenGame("TicTacToe", "TicTacToe", false); }
+void BaseMenuController::OnSudokuClicked() { OpenGame("Sudoku", "Sudoku", false); }
+
+void BaseMenuController::OnProfileClick() {
+    ButtonSound();
+    Show(BaseScreen::ProfileMenu());
+}
+void BaseMenuController::OnBankClick() {
+    ButtonSound();
+    Show(BaseScreen::Bank());
+}
+void BaseMenuController::OnDailyRewardClick() {
+    ButtonSound();
+    Show(BaseScreen::DailyRewards());
+}
+void BaseMenuController::OnSettingsClick() {
+    ButtonSound();
+    if (auto* sm = BaseScreenManager::Instance.get())
+        if (auto* s = sm->settingScreen.get()) s->SetActive(true);
+}
+
+void BaseMenuController::OnSpinWheelClicked() {
+    if (!Base::Utility::IsInternetConnected()) {
+        NetworkLost();
+        return;
+    }
+    ButtonSound();
+    Show(BaseScreen::SpinWheel());
+}
+
+void BaseMenuController::OnFreeCoinsClicked() {
+    VQX::Analytics::VQAnalytics::OnAdsFreeCoins();
+    if (!Base::Utility::IsInternetConnected()) {
+        NetworkLost();
+        return;
+    }
+    ButtonSound();
+    VQX::Ads::Ads_Core::ShowRewarded([](bool rewarded) {
+        if (rewarded) PlayerData::SetCoins(PlayerData::Coins() + 100);
+    });
+}
+
+void BaseMenuController::OnMoreGamesClicked() {
+    VQX::Analytics::VQAnalytics::OnMoreGames();
+    ButtonSound();
+    Base::Utility::OpenMoreGames();
+}
+
+void BaseMenuController::PlayTitleAnim() {
+    if (auto* c = curtains.get()) c->SetActive(false);
+    if (auto* a = titleAnimator.get()) a->Play("Title");
+}
+
+void BaseMenuController::UpdateCoins() {
+    totalCoins.clear();
+    totalCoins.append(std::to_string(PlayerData::Coins()));
+    if (auto* t = coinsText.get(); t && t->text != totalCoins) t->text = totalCoins;
+}
+
+void BaseMenuController::OnEnable() {
+    if (auto* a = profileAvatar.get()) a->sprite = PlayerData::CurrentAvatar();
+}
+
+void BaseMenuController::Start() {
+    if (auto* c = curtains.get()) c->SetActive(true);
+    engine::Log::Info("Enter base menu");
+    if (auto* a = profileAvatar.get()) a->sprite = PlayerData::CurrentAvatar();
+    UpdateCoins();
+}
+
+void CurtainsAnim::OnEnable() {
+    if (auto* img = GetComponent<engine::Image>()) img->SetEnabled(true);
+    if (auto* anim = GetComponent<engine::Animator>()) anim->Play("Open");
+}
+
+void CurtainsAnim::EndOfAnim() {
+    engine::Log::Info("End Of Anim");
+    if (auto* menu = dynamic_cast<BaseMenu*>(BaseScreen::BaseMenu())) menu->PlayTitleAnim();
+}
+
+}  // namespace Project::Scripts::Screens

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "shell/screens/BaseScreen.h"
+
+namespace Project::Scripts::Screens {
+
+class BaseMenuController;
+
+// The shell's home screen; its content is made on base enter and freed on base exit.
+class BaseMenu : public BaseScreen {
+    PARLOR_COMPONENT(BaseMenu)
+public:
+    engine::Prefab content;
+    engine::Ref<BaseMenuController> controller;
+    static inline bool dailyRewardPromotionComplete = false;
+
+    void OnBaseEnter() override;
+    void OnBaseExit() override;
+    engine::Routine EnterAsync(BaseScreen* previous) override;
+    void OnBack() override;
+    void PlayTitleAnim();
+    nlohmann::json Describe() const override;
+};
+
+// The menu's content: game buttons, avatar, balance and the shell's entries.
+class BaseMenuController : public engine::Component {
+    PARLOR_COMPONENT(BaseMenuController)
+public:
+    engine::Ref<engine::Animator> titleAnimator;
+    engine::Ref<engine::GameObject> curtains;
+    engine::Ref<engine::Image> profileAvatar;
+    engine::Ref<engine::Text> coinsText;
+
+    void OnSnakeLadderClicked();
+    void OnWickoraClicked();
+    void OnLudoClicked();
+    void OnTicTacToeClicked();
+    void OnSudokuClicked();
+    void OnProfileClick();
+    void OnBankClick();
+    void OnDailyRewardClick();
+    void OnSettingsClick();
+    void OnSpinWheelClicked();
+    void OnFreeCoinsClicked();
+    void OnMoreGamesClicked();
+    void PlayTitleAnim();
+    void UpdateCoins();
+
+    void Awake() override { totalCoins.reserve(16); }
+    void OnEnable() override;
+    void Start() override;
+    void Update() override { UpdateCoins(); }
+
+private:
+    void OpenGame(const std::string& analyticsName, const std::string& scene, bool local);
+    std::string totalCoins;
+};
+
+// The curtain overlay's animation ends by raising the title.
+class CurtainsAnim : public engine::Component {
+    PARLOR_COMPONENT(CurtainsAnim)
+public:
+    void OnEnable() override;
+    void EndOfAnim();
+};
+
+}  // namespace Project::Scripts::Screens

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+
+using namespace engine;
+
+namespace {
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Application::quitRequested = false;
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        Application::quitRequested = false;
+        Engine::Reset();
+    }
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static SDL_Event Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event Key(SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        return e;
+    }
+    GameObject* canvas = nullptr;
+};
+}  // namespace
+
+// Runs under SDL_VIDEODRIVER=dummy: a real SDL window without a display.
+TEST_F(WindowTest, ClicksKeysAndClosingArriveThroughTheWindow) {
+    auto* button = GameObject::Create("Button", canvas);
+    button->rect.sizeDelta = {200, 200};  // centred on the canvas
+    button->AddComponent<Image>();
+    int clicks = 0;
+    button->AddComponent<Button>()->Bind("Test.Click", [&] { ++clicks; });
+    int frames = 0, backs = 0;
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // never a real window, whoever runs the tests
+    WindowOptions opt;
+    std::string error;
+    bool ok = RunWindow(
+        opt,
+        [&](double dt) {
+            EXPECT_LE(dt, 0.25);
+            Engine::Step(dt);
+            if (Input::BackKeyDown()) ++backs;
+            ++frames;
+            if (frames == 1) {
+                EXPECT_EQ(Screen::width, 540);
+                EXPECT_EQ(Screen::height, 960);
+                Push(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));  // the window's centre is the canvas's centre
+                Push(Mouse(SDL_MOUSEBUTTONUP, 270, 480));
+                Push(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));  // off the button
+                Push(Mouse(SDL_MOUSEBUTTONUP, 20, 20));
+            }
+            if (frames == 3) Push(Key(SDLK_ESCAPE));
+            if (frames == 5) {
+                SDL_Event q{};
+                q.type = SDL_QUIT;
+                Push(q);
+            }
+            ASSERT_LT(frames, 100) << "the window never closed";
+        },
+        error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(Application::quitRequested);
+    EXPECT_EQ(RenderBackend::current, nullptr);
+}
+
+TEST_F(WindowTest, BackspaceEditsAFocusedFieldAndTypedTextIsQueued) {
+    auto* field = GameObject::Create("Field", canvas)->AddComponent<InputField>();
+    field->ActivateInputField();
+    EventSystem::selected = Ref<GameObject>(&field->gameObject());
+    field->SetText("ab");
+    Letterbox box = Letterbox::Fit(540, 960);
+    window_input::Handle(Key(SDLK_BACKSPACE), box, 1);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "c\xC3\xA9");  // "cé"
+    window_input::Handle(text, box, 1);
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_EQ(field->text(), "ac\xC3\xA9");
+    EXPECT_FALSE(Input::BackKeyDown());
+}
+
+TEST_F(WindowTest, TheWheelScrollsTheAreaUnderThePointer) {
+    auto* area = GameObject::Create("Scroll", canvas);
+    area->rect.sizeDelta = {600, 600};
+    auto* sr = area->AddComponent<ScrollRect>();
+    auto* content = GameObject::Create("Content", area);
+    content->rect.anchorMin = {0, 1};
+    content->rect.anchorMax = {1, 1};
+    content->rect.pivot = {0.5f, 1};
+    content->rect.sizeDelta = {0, 2200};
+    sr->content = Ref<GameObject>(content);
+    EXPECT_FALSE(window_input::ScrollAt({50, 50}, -1));  // nothing to scroll there
+    EXPECT_TRUE(window_input::ScrollAt({540, 960}, -2));  // two notches towards the end
+    EXPECT_LT(sr->verticalNormalizedPosition(), 1);
+    EXPECT_GT(content->rect.anchoredPosition.y, 0);
+    window_input::ScrollAt({540, 960}, 100);
+    EXPECT_EQ(sr->verticalNormalizedPosition(), 1);
+}

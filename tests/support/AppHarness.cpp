@@ -1,0 +1,79 @@
+#include "tests/support/AppHarness.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/time/Clock.h"
+
+namespace parlor::testing {
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "parlor-test-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    path_ = made ? made : tmpl;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+AppHarness::AppHarness() : AppHarness(Options{}) {}
+
+AppHarness::AppHarness(Options options) : options_(std::move(options)) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "parlor-app-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    dir_ = made ? made : tmpl;
+    Launch(options_.clock);
+}
+
+AppHarness::~AppHarness() {
+    driver_.reset();
+    if (session_) session_->Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void AppHarness::Launch(const std::string& clock) {
+    AppOptions o;
+    o.dataDir = dir_;
+    o.configFile = dir_ / "no-settings.json";
+    o.seed = options_.seed;
+    o.clock = clock;
+    o.offline = options_.offline;
+    o.automation = true;
+    o.scene = options_.scene;
+    o.settings = options_.settings;
+    o.settings.push_back("quiet=true");
+    if (const char* assets = std::getenv("PARLOR_TEST_ASSETS")) o.settings.push_back(std::string("assets_dir=\"") + assets + "\"");
+    session_ = std::make_unique<AppSession>();
+    std::string error;
+    ASSERT_TRUE(session_->Start(o, error)) << error;
+    driver_ = std::make_unique<engine::Driver>();
+}
+
+void AppHarness::Relaunch(double hoursLater) {
+    auto next = engine::Clock::Now().AddHours(hoursLater).ToIso();
+    driver_.reset();
+    session_->Shutdown();
+    Launch(next);
+}
+
+nlohmann::json AppHarness::Do(const std::string& cmd, nlohmann::json args) { return driver_->Do(cmd, std::move(args)); }
+
+nlohmann::json AppHarness::Ok(const std::string& cmd, nlohmann::json args) {
+    std::string shown = args.dump();
+    nlohmann::json out = driver_->Do(cmd, std::move(args));
+    EXPECT_TRUE(out.value("ok", false)) << cmd << " " << shown << " -> " << out.dump();
+    return out;
+}
+
+std::vector<std::string> AppHarness::Texts() {
+    std::vector<std::string> out;
+    for (auto& t : Ok("texts")["texts"]) out.push_back(t.get<std::string>());
+    return out;
+}
+
+}  // namespace parlor::testing

@@ -1,0 +1,58 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "engine/automation/Driver.h"
+
+namespace parlor::testing {
+
+// The whole app in this process, started the way a person's launch starts it,
+// driven through the automation driver. Each harness owns a fresh data directory.
+class AppHarness {
+public:
+    struct Options {
+        std::string clock = "2026-12-22T10:00:00";
+        unsigned long long seed = 7;
+        bool offline = false;
+        std::string scene;
+        std::vector<std::string> settings;
+    };
+    AppHarness();
+    explicit AppHarness(Options options);
+    ~AppHarness();
+
+    // Sends a command; fails the test when it answers ok:false.
+    nlohmann::json Ok(const std::string& cmd, nlohmann::json args = nlohmann::json::object());
+    // Sends a command and returns its answer as is.
+    nlohmann::json Do(const std::string& cmd, nlohmann::json args = nlohmann::json::object());
+    // Quits and launches again on the same data directory, `hours` later on the clock.
+    void Relaunch(double hoursLater = 0);
+    std::vector<std::string> Texts();
+    const std::filesystem::path& dataDir() const { return dir_; }
+    engine::Driver& driver() { return *driver_; }
+
+private:
+    void Launch(const std::string& clock);
+    Options options_;
+    std::filesystem::path dir_;
+    std::unique_ptr<AppSession> session_;
+    std::unique_ptr<engine::Driver> driver_;
+};
+
+// A fresh temporary directory, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace parlor::testing

@@ -1,0 +1,13 @@
+// Linked into every test executable: headless SDL and the source assets, also when
+// a test binary is run by hand rather than through ctest.
+#include <cstdlib>
+
+namespace {
+struct TestEnvironment {
+    TestEnvironment() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("PARLOR_TEST_ASSETS", PARLOR_TEST_ASSETS_DIR, 0);
+    }
+} const environment;
+}  // namespace

@@ -1,0 +1,169 @@
+// Headless frame cost: the Gallery, and a busy 1080x1920 frame drawn by Parlor's
+// renderer next to a bare SDL program drawing the same quads and cached labels.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dev/ArtGlue.h"
+#include "app/dev/GalleryScene.h"
+#include "art/ArtLibrary.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/headless/HeadlessRenderer.h"
+#include "engine/platform/sdl/Fonts.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace {
+
+constexpr int kSprites = 200, kLabels = 50;
+constexpr float kSpriteSize = 96;
+constexpr int kFontSize = 36;
+
+struct Placed {
+    std::string name;
+    float x, y;  // canvas units, y up, bottom-left corner
+};
+
+// The same busy frame for both contenders: positions from a fixed generator.
+struct BusyFrame {
+    std::string background;
+    std::vector<Placed> sprites, labels;
+
+    BusyFrame() {
+        background = art::ArtLibrary::Has("bg/menu") ? "bg/menu" : art::ArtLibrary::Names().front();
+        std::vector<std::string> pool;
+        for (const char* n : {"token/0", "token/1", "token/2", "token/3", "Dice Red/3", "Dice Default/5", "icon/coin", "Avatar_1"})
+            if (art::ArtLibrary::Has(n)) pool.push_back(n);
+        if (pool.empty()) pool.push_back(art::ArtLibrary::Names().front());
+        unsigned s = 7;
+        auto next = [&s](float range) {
+            s = s * 1664525u + 1013904223u;
+            return static_cast<float>(s >> 8) / static_cast<float>(1u << 24) * range;
+        };
+        for (int i = 0; i < kSprites; ++i) sprites.push_back({pool[static_cast<size_t>(i) % pool.size()], next(1080 - kSpriteSize), next(1920 - kSpriteSize)});
+        for (int i = 0; i < kLabels; ++i) labels.push_back({"Player " + std::to_string(i + 1), next(800), next(1860)});
+    }
+};
+
+std::unique_ptr<engine::HeadlessRenderer> MakeHeadless() {
+    std::string error;
+    auto r = engine::HeadlessRenderer::Create(1080, 1920, error);
+    if (!r) std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+    return r;
+}
+
+void Setup() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    parlor::InstallArtProviders();
+    parlor::RegisterGalleryScene();
+}
+
+void BM_GalleryFrame(benchmark::State& state) {
+    Setup();
+    engine::Engine::Reset();
+    engine::SceneManager::LoadScene("Gallery");
+    engine::Engine::Step(engine::Engine::kFixedStep);
+    auto r = MakeHeadless();
+    if (!r) return state.SkipWithError("no offscreen renderer");
+    r->Render();  // pictures and labels are made on the first frame
+    for (auto _ : state) {
+        r->Render();
+        SDL_RenderFlush(r->drawer().renderer());
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BusyFrame_Parlor(benchmark::State& state) {
+    Setup();
+    engine::Engine::Reset();
+    BusyFrame f;
+    auto* root = engine::GameObject::Create("Canvas");
+    root->AddComponent<engine::Canvas>();
+    auto* bg = engine::GameObject::Create("Background", root);
+    bg->rect.Stretch();
+    bg->AddComponent<engine::Image>()->sprite = f.background;
+    auto place = [&](const std::string& name, float x, float y, float w, float h) {
+        auto* o = engine::GameObject::Create(name, root);
+        o->rect.anchorMin = o->rect.anchorMax = o->rect.pivot = {0, 0};
+        o->rect.anchoredPosition = {x, y};
+        o->rect.sizeDelta = {w, h};
+        return o;
+    };
+    for (auto& s : f.sprites) place(s.name, s.x, s.y, kSpriteSize, kSpriteSize)->AddComponent<engine::Image>()->sprite = s.name;
+    for (auto& l : f.labels) {
+        auto* t = place(l.name, l.x, l.y, 280, 60)->AddComponent<engine::Text>();
+        t->text = l.name;
+        t->fontSize = kFontSize;
+        t->alignment = engine::Text::Align::MiddleLeft;
+        t->wrap = false;
+    }
+    auto r = MakeHeadless();
+    if (!r) return state.SkipWithError("no offscreen renderer");
+    r->Render();
+    for (auto _ : state) {
+        r->Render();
+        SDL_RenderFlush(r->drawer().renderer());
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_BusyFrame_Parlor)->Unit(benchmark::kMillisecond);
+
+// The floor: plain SDL calls on the same kind of renderer, textures made once.
+void BM_BusyFrame_BareSdl(benchmark::State& state) {
+    Setup();
+    BusyFrame f;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    auto texture = [&](const std::string& name, int w, int h) {
+        const art::Bitmap* b = art::ArtLibrary::Get(name, w, h);
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, b->w, b->h);
+        SDL_UpdateTexture(t, nullptr, b->px.data(), b->w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    SDL_Texture* bg = texture(f.background, 1080, 1920);
+    std::vector<SDL_Texture*> sprites;
+    for (auto& s : f.sprites) sprites.push_back(texture(s.name, static_cast<int>(kSpriteSize), static_cast<int>(kSpriteSize)));
+    TTF_Font* font = engine::Fonts::Get(false, false, kFontSize);
+    std::vector<SDL_Texture*> labels;
+    std::vector<SDL_Rect> labelRects;
+    for (auto& l : f.labels) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, l.name.c_str(), SDL_Color{255, 255, 255, 255});
+        labels.push_back(SDL_CreateTextureFromSurface(r, s));
+        SDL_SetTextureBlendMode(labels.back(), SDL_BLENDMODE_BLEND);
+        labelRects.push_back({static_cast<int>(l.x), static_cast<int>(1920 - l.y - 30 - s->h / 2), s->w, s->h});
+        SDL_FreeSurface(s);
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderCopy(r, bg, nullptr, nullptr);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            SDL_Rect d{static_cast<int>(f.sprites[i].x), static_cast<int>(1920 - f.sprites[i].y - kSpriteSize), static_cast<int>(kSpriteSize),
+                       static_cast<int>(kSpriteSize)};
+            SDL_RenderCopy(r, sprites[i], nullptr, &d);
+        }
+        for (size_t i = 0; i < labels.size(); ++i) SDL_RenderCopy(r, labels[i], nullptr, &labelRects[i]);
+        SDL_RenderFlush(r);
+    }
+    for (auto* t : sprites) SDL_DestroyTexture(t);
+    for (auto* t : labels) SDL_DestroyTexture(t);
+    SDL_DestroyTexture(bg);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BusyFrame_BareSdl)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
