@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "art/ArtCatalog.h"
 #include "art/Motifs.h"
 #include "art/Palette.h"
@@ -172,6 +174,47 @@ void AddIcons(ArtList& out) {
     });
     add("minus", [=](Canvas& c) { Badge(c, red), c.RoundRect(28, 42, 44, 11, 4, kWhite); });
     add("check", [=](Canvas& c) { Badge(c, green), c.Polyline({{31, 48}, {45, 61}, {70, 33}}, 9, kWhite); });
+    add("bank", [=](Canvas& c) {
+        Badge(c, teal);
+        c.Polygon({{24, 38}, {50, 22}, {76, 38}}, kWhite, 2);
+        for (float x : {30.f, 45.f, 60.f}) c.RoundRect(x, 41, 9, 20, 2, kWhite);
+        c.RoundRect(25, 63, 50, 7, 2, kWhite);
+    });
+    add("gift", [=](Canvas& c) {
+        Badge(c, pink);
+        c.RoundRect(27, 42, 46, 27, 3, kWhite);
+        c.RoundRect(24, 33, 52, 11, 3, kWhite);
+        c.RoundRect(46, 33, 8, 36, 1, Darker(pink, 0.05f));
+        c.Ellipse({42, 28}, 9, 6, kWhite, 1);
+        c.Ellipse({58, 28}, 9, 6, kWhite, 1);
+    });
+    add("wheel", [=](Canvas& c) {
+        Badge(c, orange);
+        for (int i = 0; i < 8; ++i) {
+            float a0 = i * kPi / 4, a1 = a0 + kPi / 4;
+            Rgba seg = (i % 2 == 0) ? kWhite : Hex(0xFFE0A0);
+            c.Polygon({{50, 47}, {50 + std::cos(a0) * 28, 47 + std::sin(a0) * 28}, {50 + std::cos(a1) * 28, 47 + std::sin(a1) * 28}}, seg, 0);
+        }
+        c.Circle({50, 47}, 6, Darker(orange, 0.2f));
+        c.Polygon({{44, 14}, {56, 14}, {50, 24}}, kWhite, 1);
+    });
+    add("more", [=](Canvas& c) {
+        Badge(c, indigo);
+        for (float x : {31.f, 52.f})
+            for (float y : {28.f, 49.f}) c.RoundRect(x, y, 17, 17, 4, kWhite);
+    });
+    // The settings panel's switch, drawn on and off.
+    for (bool on : {true, false}) {
+        out.push_back({std::string("toggle/") + (on ? "on" : "off"), 220, 110, [on, green](Canvas& c) {
+                           c.SetView(200, 100);
+                           Rgba track = on ? green : kOffGrey;
+                           c.RoundRect(8, 14, 184, 72, 36, Darker(track, 0.25f));
+                           c.RoundRect(8, 10, 184, 72, 36, track);
+                           float knob = on ? 146 : 54;
+                           c.Circle({knob, 50}, 30, Hex(0x000000, 0.18f), 4);
+                           c.Circle({knob, 46}, 30, kWhite);
+                       }});
+    }
     add("star", [](Canvas& c) {
         Object(c, [](Canvas& c) {
             c.Polygon(StarPoints({50, 54}, 44, 20), Hex(0xD48A00), 4);

@@ -33,7 +33,7 @@ void BuildManagers() {
     music->clip = AudioClip::Get("music/menu");
     music->loop = true;
     music->volume = 0.5f;
-    music->playOnAwake = true;
+    // Started by the sound service shortly after the first frame, so making the loop never delays the menu.
     audioObj->AddComponent<AudioSource>()->clip = AudioClip::Get("Click");
     auto* audio = audioObj->AddComponent<AudioManager>();
     for (const char* n : {"Click", "SpinWheel"}) audio->sounds.entries.push_back({n, AudioClip::Get(n), 1.0f, false, {}});

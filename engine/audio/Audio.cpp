@@ -6,13 +6,17 @@
 
 namespace engine {
 
+float AudioClip::Length() const {
+    if (length_ < 0) length_ = lengthProvider ? lengthProvider(name) : 0.5f;
+    return length_;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Get(const std::string& name) {
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
     auto& slot = cache[name];
     if (!slot) {
         slot = std::make_shared<AudioClip>();
         slot->name = name;
-        slot->length = lengthProvider ? lengthProvider(name) : 0.5f;
     }
     return slot;
 }
@@ -51,7 +55,7 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const {
     if (startedAt_ < 0 || !clip) return false;
-    return loop || Time::realtimeSinceStartup - startedAt_ < clip->length;
+    return loop || Time::realtimeSinceStartup - startedAt_ < clip->Length();
 }
 
 void AudioSource::Awake() {

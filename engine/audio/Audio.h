@@ -12,10 +12,15 @@ namespace engine {
 class AudioClip {
 public:
     std::string name;
-    float length = 0;
+    // Asked of the provider on first use: making a sound to learn its length is not start-up work.
+    float Length() const;
+    void SetLength(float seconds) { length_ = seconds; }
 
     static std::shared_ptr<AudioClip> Get(const std::string& name);
     static inline std::function<float(const std::string&)> lengthProvider;
+
+private:
+    mutable float length_ = -1;
 };
 
 // What actually makes sound; the headless backend is silent.

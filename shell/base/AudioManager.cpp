@@ -59,6 +59,9 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
+    Invoke("StartMusic", 0.25, [this] {
+        if (auto* m = _music.get(); m && !m->isPlaying()) m->Play();
+    });
     if (auto* m = _music.get()) m->SetMute(!PlayerData::IsMusicEnabled());
     if (auto* s = _sfx.get()) s->SetMute(!PlayerData::IsSoundEnabled());
     UpdateSettings();

@@ -40,10 +40,10 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"bankButton", "Bank", "BaseMenuController.OnBankClick", &BaseMenuController::OnBankClick, "icon/coin"},
-    {"dailyRewardButton", "Daily", "BaseMenuController.OnDailyRewardClick", &BaseMenuController::OnDailyRewardClick, "icon/star"},
-    {"spinWheelButton", "Spin", "BaseMenuController.OnSpinWheelClicked", &BaseMenuController::OnSpinWheelClicked, "icon/crown"},
-    {"moreGamesButton", "More", "BaseMenuController.OnMoreGamesClicked", &BaseMenuController::OnMoreGamesClicked, "icon/plus"},
+    {"bankButton", "Bank", "BaseMenuController.OnBankClick", &BaseMenuController::OnBankClick, "icon/bank"},
+    {"dailyRewardButton", "Daily", "BaseMenuController.OnDailyRewardClick", &BaseMenuController::OnDailyRewardClick, "icon/gift"},
+    {"spinWheelButton", "Spin", "BaseMenuController.OnSpinWheelClicked", &BaseMenuController::OnSpinWheelClicked, "icon/wheel"},
+    {"moreGamesButton", "More", "BaseMenuController.OnMoreGamesClicked", &BaseMenuController::OnMoreGamesClicked, "icon/more"},
 };
 
 template <class F>

@@ -72,7 +72,8 @@ nlohmann::json AppHarness::Ok(const std::string& cmd, nlohmann::json args) {
 
 std::vector<std::string> AppHarness::Texts() {
     std::vector<std::string> out;
-    for (auto& t : Ok("texts")["texts"]) out.push_back(t.get<std::string>());
+    nlohmann::json answer = Ok("texts");
+    for (auto& t : answer["texts"]) out.push_back(t.get<std::string>());
     return out;
 }
 

@@ -69,12 +69,15 @@ engine::Routine Grid::BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> sna
         if (auto* d = dynamic_cast<DoubleSnake*>(snake.get())) lower = d->lowerSnakeBody;
         co_await engine::Wait::Seconds(1.0);
         // Only the authored animation ends the bite; a snake that is gone cannot.
-        co_await engine::Wait::Until([lower] { return !lower || lower->isAnimEnd; });
+        // Built before the co_await: GCC 12 destroys a capturing lambda written inside co_await twice.
+        auto bitten = engine::Wait::Until([lower] { return !lower || lower->isAnimEnd; });
+        co_await bitten;
         if (auto* p = player.get()) p->ShowPicture(true);
         if (auto* l = lower.get()) l->isAnimEnd = false;
     } else {
         co_await engine::Wait::Seconds(0.51);
-        co_await engine::Wait::Until([snake] { return !snake || snake->isAnimEnd; });
+        auto bitten = engine::Wait::Until([snake] { return !snake || snake->isAnimEnd; });
+        co_await bitten;
         if (auto* p = player.get()) p->ShowPicture(true);
         if (auto* s = snake.get()) s->isAnimEnd = false;
     }

@@ -33,7 +33,9 @@ engine::Routine CheckInternetConnection(std::function<void(bool connected)> done
     req.timeoutMs = 8000;
     req.connectTimeoutMs = 4000;
     std::shared_ptr<VQX::Core::PendingRequest> pending = VQX::Core::HttpClient::Shared().Send(std::move(req));
-    co_await engine::Wait::Until([pending] { return pending->IsDone(); });
+    // Built before the co_await: GCC 12 destroys a capturing lambda written inside co_await twice.
+    auto answered = engine::Wait::Until([pending] { return pending->IsDone(); });
+    co_await answered;
     const auto& r = pending->Response();
     // Any answer of the server counts as online except an error status.
     Report(r.error.empty() && r.status > 0 && r.status < 400, done);
