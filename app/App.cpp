@@ -91,6 +91,7 @@ bool AppSession::Start(const AppOptions& o, std::string& error) {
     }
     if (o.offline) engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
 
+    StartupMark("settings, logs and preferences");
     InstallArtProviders();
     if (o.automation || o.headless) {
         // Drawn only when a screenshot is asked for; silent.
@@ -110,7 +111,9 @@ bool AppSession::Start(const AppOptions& o, std::string& error) {
         error = "no scene named '" + first + "'";
         return false;
     }
+    StartupMark("scenes registered");
     engine::SceneManager::LoadScene(first);
+    StartupMark("first scene built");
     started_ = true;
     return true;
 }
@@ -138,6 +141,7 @@ void AppSession::Shutdown() {
 }
 
 int RunApp(int argc, char** argv) {
+    StartupMark("main");
     AppOptions options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
     AppSession session;

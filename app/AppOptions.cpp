@@ -29,7 +29,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--automation", out.automation, "Drive the app with JSON lines on stdin/stdout (no window)");
     cli.add_flag("--headless", out.headless, "Run without a window");
     cli.add_option("--scene", out.scene, "Start in a named scene (development)");
-    cli.add_option("--frames", out.frames, "Headless: stop after this many frames");
+    cli.add_option("--frames", out.frames, "Stop after this many frames");
     cli.add_option("--set", out.settings, "Override a setting: key=value (value is JSON or text)");
     try {
         cli.parse(argc, argv);

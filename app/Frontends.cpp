@@ -6,6 +6,7 @@
 #include "app/StartupProbe.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessAudio.h"
 #include "engine/platform/headless/HeadlessRenderer.h"
@@ -18,9 +19,12 @@ int RunWindowLoop(const AppOptions& options, std::string& error) {
     engine::SdlAudio audio;
     engine::AudioBackend::current = &audio;
     long frames = 0;
-    bool ok = engine::RunWindow(engine::WindowOptions{}, [&audio, &frames, &options](double dt) {
+    engine::WindowOptions window;
+    window.renderDriver = engine::Settings::GetString("render_driver", "software");
+    bool ok = engine::RunWindow(window, [&audio, &frames, &options](double dt) {
         if (options.frames >= 0 && frames++ >= options.frames) engine::Application::Quit();
         // Checked before stepping: the frame that made the menu ready has been drawn by now.
+        if (frames <= 3) StartupMark("frame");
         StartupProbeFrame();
         // Long stalls (a dragged window) must not make the game jump ahead.
         engine::Engine::Step(dt > 0.25 ? 0.25 : dt);

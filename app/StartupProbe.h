@@ -7,5 +7,7 @@ namespace parlor {
 // benchmark times a launch by it.
 bool StartupProbeEnabled();
 void StartupProbeFrame();
+// With the probe on, prints how long after main() a start-up step was reached.
+void StartupMark(const char* step);
 
 }  // namespace parlor

@@ -14,6 +14,9 @@ struct WindowOptions {
     int height = 960;
     std::string title = "Parlor";
     bool resizable = true;
+    // SDL render driver: "software" draws into the window surface without starting OpenGL
+    // (quickest to open); "opengl", "opengles2" or "" (SDL's choice) use the GPU.
+    std::string renderDriver = "software";
 };
 
 // Opens the window and runs `frame(dt)` (the caller steps the engine there), then
