@@ -56,7 +56,7 @@ GameObject* ShellScreens::TitledPanel(GameObject* parent, const std::string& nam
                 for (auto& c : owner->components())
                     if (auto* s = dynamic_cast<Screens::BaseScreen*>(c.get())) s->OnBack();
             },
-            Color::Rgb(0xFFFFFF, 0.0f), "icon/back")
+            Color::White(), "icon/back")
         .Anchor(0, 0.5f)
         .Size(130, 130)
         .Pos(100, 0);

@@ -277,21 +277,24 @@ void World::QueueDestroy(Component* c) {
     destroyComponentQueue_.emplace_back(c);
 }
 
+void World::EndComponent(Component* c) {
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        StopAll(c);
+        c->OnDisable();
+    }
+    c->destroying_ = true;
+    StopAll(c);
+    CancelInvoke(c, nullptr);
+    if (c->awoken_) c->OnDestroy();
+}
+
 void World::CallDestroyHooks(GameObject* obj) {
     obj->destroying_ = true;
     for (size_t i = 0; i < obj->children_.size(); ++i) CallDestroyHooks(obj->children_[i].get());
     for (size_t i = 0; i < obj->components_.size(); ++i) {
         Component* c = obj->components_[i].get();
-        if (c->destroying_) continue;
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            StopAll(c);
-            c->OnDisable();
-        }
-        c->destroying_ = true;
-        StopAll(c);
-        CancelInvoke(c, nullptr);
-        if (c->awoken_) c->OnDestroy();
+        if (!c->destroying_) EndComponent(c);
     }
 }
 
@@ -311,15 +314,7 @@ void World::DestroyNow(GameObject* obj) {
 
 void World::DestroyComponentNow(Component* c) {
     GameObject* obj = c->gameObject_;
-    if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        StopAll(c);
-        c->OnDisable();
-    }
-    c->destroying_ = true;
-    StopAll(c);
-    CancelInvoke(c, nullptr);
-    if (c->awoken_) c->OnDestroy();
+    EndComponent(c);
     auto& comps = obj->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
     if (it != comps.end()) {

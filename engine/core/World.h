@@ -77,6 +77,7 @@ private:
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
     void CallDestroyHooks(GameObject* obj);
+    void EndComponent(Component* c);  // OnDisable (if enabled) and OnDestroy, routines and calls stopped
     static void Doom(GameObject* obj);
 
     std::vector<std::unique_ptr<GameObject>> roots_;

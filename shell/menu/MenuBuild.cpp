@@ -77,7 +77,7 @@ GameObject* BuildMenuContent(GameObject* parent) {
         .Size(210, 96)
         .Pos(250, 0)
         .Caption("+100", 44);
-    ui::Btn(top, "settingsButton", "BaseMenuController.OnSettingsClick", Call(c, &BaseMenuController::OnSettingsClick), Color::Rgb(0xFFFFFF, 0), "icon/settings")
+    ui::Btn(top, "settingsButton", "BaseMenuController.OnSettingsClick", Call(c, &BaseMenuController::OnSettingsClick), Color::White(), "icon/settings")
         .Anchor(1, 0.5f)
         .Size(130, 130)
         .Pos(-100, 0);

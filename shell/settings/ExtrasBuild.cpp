@@ -83,7 +83,7 @@ void BuildSettings(GameObject* canvas, BaseScreenManager& m) {
         auto fn = l.fn;
         ui::Btn(card, l.name, l.handler, [self, fn] { if (self) (self.get()->*fn)(); }, Color::Rgb(Palette::kPrimary)).Size(600, 120).Pos(0, l.y).Caption(l.caption, 48);
     }
-    ui::Btn(card, "closeButton", "SettingsScreen.OnBack", [self] { if (self) self->OnBack(); }, Color::Rgb(0, 0), "icon/close")
+    ui::Btn(card, "closeButton", "SettingsScreen.OnBack", [self] { if (self) self->OnBack(); }, Color::White(), "icon/close")
         .Anchor(1, 1)
         .Size(110, 110)
         .Pos(-70, -70);
@@ -99,7 +99,7 @@ void BuildRateUs(GameObject* canvas, BaseScreenManager& m) {
     ui::Label(card, "rateStars", "\u2605\u2605\u2605\u2605\u2605", 110, Color::Rgb(0xFFB300)).Pos(0, 110);
     ui::Label(card, "rateText", "Tell us with a rating in the store.", 46, Color::Rgb(0x4A5670)).Pos(0, -40);
     ui::Btn(card, "rateButton", "RateUs.Rate", [self] { if (self) self->Rate(); }, Color::Rgb(0x43A047)).Size(420, 140).Pos(0, -230).Caption("Rate Now");
-    ui::Btn(card, "closeButton", "RateUs.Close", [self] { if (self) self->Close(); }, Color::Rgb(0, 0), "icon/close").Anchor(1, 1).Size(110, 110).Pos(-70, -70);
+    ui::Btn(card, "closeButton", "RateUs.Close", [self] { if (self) self->Close(); }, Color::White(), "icon/close").Anchor(1, 1).Size(110, 110).Pos(-70, -70);
     m.rateUs = Ref<GameObject>(dim.go);
 }
 
