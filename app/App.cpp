@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <iostream>
 #include <string>
 
@@ -154,9 +156,15 @@ int RunApp(int argc, char** argv) {
     if (options.automation) {
         code = RunAutomationLoop(std::cin, std::cout);
     } else if (options.headless) {
+        // An open-ended headless run keeps real time; a counted one runs as fast as it can.
+        auto next = std::chrono::steady_clock::now();
         for (long f = 0; (options.frames < 0 || f < options.frames) && !engine::Application::quitRequested; ++f) {
             engine::Engine::Step(engine::Engine::kFixedStep);
             StartupProbeFrame();
+            if (options.frames < 0) {
+                next += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(next);
+            }
         }
     } else {
         code = RunWindowLoop(options, error);

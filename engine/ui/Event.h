@@ -14,9 +14,15 @@ public:
     struct Listener {
         std::string name;
         std::function<void(Args...)> fn;
+        int id = 0;
     };
-    void AddListener(std::function<void(Args...)> fn, std::string name = {}) {
-        listeners_.push_back({std::move(name), std::move(fn)});
+    // Returns a token for RemoveListener.
+    int AddListener(std::function<void(Args...)> fn, std::string name = {}) {
+        listeners_.push_back({std::move(name), std::move(fn), ++nextId_});
+        return nextId_;
+    }
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
     void Invoke(Args... args) const {
@@ -34,6 +40,7 @@ public:
 
 private:
     std::vector<Listener> listeners_;
+    int nextId_ = 0;
 };
 
 // Pointer callbacks that the event system delivers.

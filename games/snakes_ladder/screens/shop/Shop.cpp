@@ -10,12 +10,13 @@ using Project::Scripts::Entity::PlayerData;
 using VQX::Analytics::VQAnalytics;
 
 void Shop::Start() {
-    // The event cannot drop a listener, so a shop of an unloaded scene simply finds itself gone.
     engine::Ref<Shop> self(this);
-    PlayerData::OnCoinsUpdate.AddListener([self] {
+    coinsListener_ = PlayerData::OnCoinsUpdate.AddListener([self] {
         if (auto* s = self.get()) s->RefreshCoins();
     });
 }
+
+void Shop::OnDestroy() { PlayerData::OnCoinsUpdate.RemoveListener(coinsListener_); }
 
 engine::Routine Shop::EnterAsync(VQScreen*) {
     VQAnalytics::ScreenView("Snake&Ladder", "Shop");

@@ -30,9 +30,11 @@ public:
     void RefreshCoins();
 
     void Start() override;
+    void OnDestroy() override;
     nlohmann::json Describe() const override;
 
 private:
+    int coinsListener_ = 0;
     void SelectTab(bool dice);
 };
 
