@@ -1,9 +1,12 @@
 #include "engine/automation/Driver.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/AsyncWork.h"
 #include "engine/automation/Hooks.h"
 #include "engine/automation/Targets.h"
 #include "engine/core/Application.h"
@@ -87,7 +90,11 @@ json Driver::Do(const std::string& cmd, json args) {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames && !quit_; ++i) Engine::Step(Engine::kFixedStep);
+    for (int i = 0; i < frames && !quit_; ++i) {
+        Engine::Step(Engine::kFixedStep);
+        // Game time runs far ahead of the network; give an answer in flight real time to arrive.
+        if (AsyncWork::Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void Driver::Advance(double seconds) { Step(static_cast<int>(std::lround(seconds / Engine::kFixedStep))); }

@@ -33,6 +33,7 @@ std::shared_ptr<PendingRequest> HttpClient::Send(HttpRequest req, Callback onDon
         std::lock_guard lock(mutex_);
         if (!stopped_) {
             StartWorkersLocked();
+            pending->MarkInFlight();
             queue_.push_back(Job{std::move(req), std::move(onDone), pending});
             wake_.notify_one();
             return pending;
@@ -144,7 +145,7 @@ void HttpClient::Deliver(Job& job, HttpResponse response) {
     auto deliver = [pending, onDone = std::move(job.onDone), alive]() {
         struct MarkDone {
             PendingRequest* p;
-            ~MarkDone() { p->done_.store(true, std::memory_order_release); }
+            ~MarkDone() { p->MarkDone(); }
         } markDone{pending.get()};
         if (onDone && alive->load() && !pending->Cancelled()) onDone(pending->response_);
     };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/AsyncWork.h"
+
 namespace VQX::Core {
 
 const HttpResponse& PendingRequest::Response() const {
@@ -24,7 +26,16 @@ void PendingRequest::SetProgress(int64_t now, int64_t total) {
 
 void PendingRequest::Finish(HttpResponse response) {
     response_ = std::move(response);
+    MarkDone();
+}
+
+void PendingRequest::MarkInFlight() {
+    if (!inFlight_.exchange(true)) engine::AsyncWork::Begin();
+}
+
+void PendingRequest::MarkDone() {
     done_.store(true, std::memory_order_release);
+    if (inFlight_.exchange(false)) engine::AsyncWork::End();
 }
 
 }  // namespace VQX::Core

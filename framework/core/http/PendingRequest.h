@@ -26,10 +26,14 @@ private:
 
     void SetProgress(int64_t now, int64_t total);
     void Finish(HttpResponse response);
+    // Counted as outside work from sending until done.
+    void MarkInFlight();
+    void MarkDone();
 
     HttpResponse response_;
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> inFlight_{false};
     std::atomic<int64_t> now_{0};
     std::atomic<int64_t> total_{0};
 };
