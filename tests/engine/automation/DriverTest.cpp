@@ -4,6 +4,8 @@
 #include "engine/automation/Driver.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -112,4 +114,30 @@ TEST_F(DriverTest, ReadsTextsAndFindsObjects) {
     EXPECT_EQ(f["path"], "Canvas/play");
     EXPECT_TRUE(f["interactable"].get<bool>());
     EXPECT_FALSE(driver.Do("find", {{"target", "text:Stop"}})["found"].get<bool>());
+}
+
+TEST_F(DriverTest, TypesIntoAFieldAndSelectsADropDownOption) {
+    auto* nameObj = GameObject::Create("nameField", canvas);
+    nameObj->AddComponent<Image>();
+    auto* field = nameObj->AddComponent<InputField>();
+    field->characterLimit = 4;
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& s) { ended = s; }, "Profile.OnNameEdited");
+    json typed = driver.Do("type", {{"target", "Profile.OnNameEdited"}, {"text", "Rohan"}});
+    ASSERT_TRUE(typed["ok"].get<bool>()) << typed.dump();
+    EXPECT_EQ(typed["text"], "Roha");
+    EXPECT_EQ(ended, "Roha") << "typing ends with the end of the edit";
+
+    auto* ddObj = GameObject::Create("country", canvas);
+    ddObj->rect.anchoredPosition = {0, 600};
+    ddObj->AddComponent<Image>();
+    auto* dd = ddObj->AddComponent<Dropdown>();
+    dd->options = {"India", "England", "Australia"};
+    int chosen = -1;
+    dd->onValueChanged.AddListener([&](int v) { chosen = v; });
+    EXPECT_EQ(driver.Do("select", {{"target", "country"}, {"option", "Australia"}})["value"], 2);
+    EXPECT_EQ(chosen, 2);
+    json bad = driver.Do("select", {{"target", "country"}, {"option", "Mars"}});
+    EXPECT_NE(bad["error"].get<std::string>().find("options: India, England, Australia"), std::string::npos) << bad.dump();
+    EXPECT_NE(driver.Do("type", {{"target", "country"}, {"text", "x"}})["error"].get<std::string>().find("not a text field"), std::string::npos);
 }
