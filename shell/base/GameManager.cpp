@@ -17,7 +17,6 @@ void GameManager::Update() {
     if (entered_) return;
     entered_ = true;
     BaseManager::EnterBase();
-    if (onStarted) onStarted();
 }
 
 void InputManager::Awake() { BecomeInstance(this, Instance); }

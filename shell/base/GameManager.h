@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "shell/base/BaseManager.h"
 
 namespace Project::Scripts::Base {
@@ -10,8 +8,6 @@ class GameManager : public BaseManager {
     PARLOR_COMPONENT(GameManager)
 public:
     static inline engine::Ref<GameManager> Instance;
-    // Runs once the app's first frame has passed (the remote-content start-up download hooks in here).
-    static inline std::function<void()> onStarted;
     void Awake() override;
     void Update() override;
 
