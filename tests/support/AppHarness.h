@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "engine/automation/Driver.h"
+#include "tests/support/TestFiles.h"
 
 namespace parlor::testing {
 
@@ -42,17 +43,6 @@ private:
     std::filesystem::path dir_;
     std::unique_ptr<AppSession> session_;
     std::unique_ptr<engine::Driver> driver_;
-};
-
-// A fresh temporary directory, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace parlor::testing

@@ -89,14 +89,7 @@ void ModeSelScreen::OnConnection(bool connected) {
         StartCoroutine(OfflineNotice());
         return;
     }
-    if (PlayerData::Coins() < entryFeeNumber) {
-        ShowNotEnoughCoins();
-        return;
-    }
-    if (auto* lm = Core::LevelManager::Instance.get()) lm->gameMode = Rules::kAgainstComputer;
-    PlayerData::SetCoins(PlayerData::Coins() - entryFeeNumber);
-    PlayerData::CurrentBet = entryFeeNumber;
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MultiplayerScreen");
+    StakeAndSearch(entryFeeNumber);
 }
 
 engine::Routine ModeSelScreen::OfflineNotice() {

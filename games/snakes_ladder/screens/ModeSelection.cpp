@@ -76,14 +76,7 @@ void ModeSelection::OnConnection(bool connected) {
     }
     // The stake shown here is charged like the mode panel's: a match paid out twice a stake
     // that was never taken would hand out coins, or pay a stake left over from an earlier match.
-    if (PlayerData::Coins() < entryFeeNumber) {
-        ShowNotEnoughCoins();
-        return;
-    }
-    if (auto* lm = Core::LevelManager::Instance.get()) lm->gameMode = Rules::kAgainstComputer;
-    PlayerData::SetCoins(PlayerData::Coins() - entryFeeNumber);
-    PlayerData::CurrentBet = entryFeeNumber;
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MultiplayerScreen");
+    StakeAndSearch(entryFeeNumber);
 }
 
 engine::Routine ModeSelection::OfflineNotice() {

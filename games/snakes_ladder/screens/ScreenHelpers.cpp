@@ -1,6 +1,10 @@
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 
+#include "economy/catalogue/LowBalanceNotice.h"
 #include "engine/core/GameObject.h"
+#include "games/snakes_ladder/core/LevelManager.h"
+#include "games/snakes_ladder/rules/MatchTypes.h"
+#include "games/snakes_ladder/screens/ScreenManager.h"
 #include "games/snakes_ladder/core/AudioManager.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
@@ -15,7 +19,16 @@ void ShowDialog(const std::string& title, const std::string& text, const std::st
     if (auto* box = Project::Scripts::Base::Dialog::DialogBox_.get()) box->ShowDialogBox(title, text, button, nullptr);
 }
 
-void ShowNotEnoughCoins() { ShowDialog("Not Enough Coins", "You do not have enough coins for this. Win matches or collect rewards to get more.", "Okay"); }
+void StakeAndSearch(int stake) {
+    if (PlayerData::Coins() < stake) {
+        Project::Scripts::Economy::ShowLowBalanceNotice();
+        return;
+    }
+    if (auto* lm = Core::LevelManager::Instance.get()) lm->gameMode = Rules::kAgainstComputer;
+    PlayerData::SetCoins(PlayerData::Coins() - stake);
+    PlayerData::CurrentBet = stake;
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MultiplayerScreen");
+}
 
 void ShowBoardError() { ShowDialog("Board Error", "The boards of this game could not be loaded.", "Okay"); }
 

@@ -14,7 +14,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/AnalyticsSdk.h"
 #include "framework/core/CoreConfig.h"
-#include "tests/framework/remote/TempDataDir.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestHttpServer.h"
 
 using nlohmann::json;
@@ -72,7 +72,7 @@ protected:
 
     std::shared_ptr<AnalyticsSdk> StartedSdk(const std::string& url, std::size_t batch = 50) {
         AnalyticsSdkOptions o;
-        o.directory = dir_.path;
+        o.directory = dir_.path();
         o.collectorUrl = url;
         o.batchSize = batch;
         auto sdk = AnalyticsSdk::Create(o);
@@ -82,10 +82,10 @@ protected:
     static bool Deliver(AnalyticsSdk& sdk) {
         auto pending = sdk.Flush();
         if (!pending) return false;
-        return parlor_test::StepUntil([&] { return !sdk.delivering(); });
+        return parlor::testing::StepUntil([&] { return !sdk.delivering(); });
     }
 
-    parlor_test::TempDataDir dir_;
+    parlor::testing::TempDir dir_;
 };
 
 TEST_F(AnalyticsCollectorTest, AFullBatchIsDeliveredInOrderAndLeavesTheQueue) {
@@ -99,7 +99,7 @@ TEST_F(AnalyticsCollectorTest, AFullBatchIsDeliveredInOrderAndLeavesTheQueue) {
     sdk->LogEvent("C");
     sdk->Tick(0.5);
     ASSERT_TRUE(sdk->delivering()) << "a full batch goes at once";
-    ASSERT_TRUE(parlor_test::StepUntil([&] { return !sdk->delivering(); }));
+    ASSERT_TRUE(parlor::testing::StepUntil([&] { return !sdk->delivering(); }));
 
     const auto batches = collector.Batches();
     ASSERT_EQ(batches.size(), 1u);
@@ -111,8 +111,8 @@ TEST_F(AnalyticsCollectorTest, AFullBatchIsDeliveredInOrderAndLeavesTheQueue) {
     EXPECT_EQ(batches[0]["events"][2]["name"], "C");
     EXPECT_EQ(collector.server.Requests()[0].headers.at("content-type"), "application/json");
     EXPECT_EQ(sdk->QueuedCount(), 0u);
-    EXPECT_TRUE(parlor_test::ReadLines(sdk->QueueFile()).empty());
-    EXPECT_EQ(parlor_test::ReadLines(sdk->EventLogFile()).size(), 3u) << "the local log keeps every event";
+    EXPECT_TRUE(parlor::testing::ReadLines(sdk->QueueFile()).empty());
+    EXPECT_EQ(parlor::testing::ReadLines(sdk->EventLogFile()).size(), 3u) << "the local log keeps every event";
 }
 
 TEST_F(AnalyticsCollectorTest, UndeliveredEventsStayOnDiskAndGoOutOnALaterFlush) {
@@ -122,7 +122,7 @@ TEST_F(AnalyticsCollectorTest, UndeliveredEventsStayOnDiskAndGoOutOnALaterFlush)
         int status;
     };
     for (const Case& c : {Case{"collector down", false, 0}, Case{"collector failing", true, 503}}) {
-        std::filesystem::remove_all(dir_.path);
+        std::filesystem::remove_all(dir_.path());
         Collector failing;
         failing.status = c.status;
         {
@@ -131,7 +131,7 @@ TEST_F(AnalyticsCollectorTest, UndeliveredEventsStayOnDiskAndGoOutOnALaterFlush)
             sdk->LogTimedEvent("Session", {{"platform", "Mobile"}});
             ASSERT_TRUE(Deliver(*sdk)) << c.label;
             EXPECT_EQ(sdk->QueuedCount(), 2u) << c.label;
-            EXPECT_EQ(parlor_test::ReadLines(sdk->QueueFile()).size(), 2u) << c.label;
+            EXPECT_EQ(parlor::testing::ReadLines(sdk->QueueFile()).size(), 2u) << c.label;
             // The retry waits, so the next tick does not hammer a broken collector.
             sdk->Tick(engine::Time::realtimeSinceStartup + 1);
             EXPECT_FALSE(sdk->delivering()) << c.label;
@@ -149,7 +149,7 @@ TEST_F(AnalyticsCollectorTest, UndeliveredEventsStayOnDiskAndGoOutOnALaterFlush)
         for (const auto& e : batches[0]["events"]) names.push_back(e["name"]);
         EXPECT_EQ(names, (std::vector<std::string>{"First", "Session", "Second"})) << c.label;
         EXPECT_EQ(next->QueuedCount(), 0u) << c.label;
-        EXPECT_TRUE(parlor_test::ReadLines(next->QueueFile()).empty()) << c.label;
+        EXPECT_TRUE(parlor::testing::ReadLines(next->QueueFile()).empty()) << c.label;
     }
 }
 
@@ -170,9 +170,9 @@ TEST_F(AnalyticsCollectorTest, ALaterFlushInTheSameRunDeliversOnceTheCollectorRe
 }
 
 TEST_F(AnalyticsCollectorTest, ADamagedQueueLineIsSkippedAndTheRestDelivered) {
-    std::filesystem::create_directories(dir_.path);
+    std::filesystem::create_directories(dir_.path());
     {
-        std::ofstream queue(dir_.path / AnalyticsSdk::kQueueName);
+        std::ofstream queue(dir_.path() / AnalyticsSdk::kQueueName);
         queue << json{{"name", "Kept"}, {"params", json::object()}}.dump() << "\n{\"name\":\"Cut sh";
     }
     Collector collector;
@@ -185,7 +185,7 @@ TEST_F(AnalyticsCollectorTest, ADamagedQueueLineIsSkippedAndTheRestDelivered) {
 
 TEST_F(AnalyticsCollectorTest, TheModuleDeliversOnItsOwnWithTheStoreKeyAndPlatformProperty) {
     Collector collector;
-    engine::Application::persistentDataPath = dir_.path.string();
+    engine::Application::persistentDataPath = dir_.path().string();
     engine::Settings::Set("analytics_collector_url", collector.Url());
     engine::Settings::Set("analytics_flush_seconds", 1.0);
     auto core = VQX::Core::CoreConfig::FromSettings({{"platform", "Amazon_AppStore"}});
@@ -194,13 +194,13 @@ TEST_F(AnalyticsCollectorTest, TheModuleDeliversOnItsOwnWithTheStoreKeyAndPlatfo
     module->Initialize(host);
     Analytics_Core::Log("OnGameStart", {"game", "Sudoku"});
 
-    ASSERT_TRUE(parlor_test::StepUntil([&] { return !collector.server.Requests().empty(); }));
-    ASSERT_TRUE(parlor_test::StepUntil([&] { return module->sdkDelegate->sdk().QueuedCount() == 0; }));
+    ASSERT_TRUE(parlor::testing::StepUntil([&] { return !collector.server.Requests().empty(); }));
+    ASSERT_TRUE(parlor::testing::StepUntil([&] { return module->sdkDelegate->sdk().QueuedCount() == 0; }));
     const auto batch = collector.Batches().at(0);
     EXPECT_EQ(batch["app_key"], "amazon-key");
     EXPECT_EQ(batch["user_properties"], json({{"Platform", "Mobile"}}));
     EXPECT_EQ(batch["events"][0]["name"], "OnGameStart");
-    EXPECT_TRUE(std::filesystem::exists(dir_.path / "analytics" / AnalyticsSdk::kEventLogName));
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "analytics" / AnalyticsSdk::kEventLogName));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/VQAnalytics.h"
 #include "framework/core/Device.h"
-#include "tests/framework/remote/TempDataDir.h"
+#include "tests/support/TestFiles.h"
 
 using nlohmann::json;
 using VQX::Analytics::AnalyticsManager;
@@ -29,7 +29,7 @@ std::vector<engine::LogLine> TakeLog() { return engine::Log::Take(); }
 
 std::vector<json> ReadRecords(const std::filesystem::path& file) {
     std::vector<json> records;
-    for (const auto& line : parlor_test::ReadLines(file)) records.push_back(json::parse(line));
+    for (const auto& line : parlor::testing::ReadLines(file)) records.push_back(json::parse(line));
     return records;
 }
 
@@ -45,9 +45,9 @@ protected:
             events_.push_back({{"name", name}, {"params", params}});
         };
         AnalyticsSdkOptions options;
-        options.directory = dir_.path;
+        options.directory = dir_.path();
         sdk_ = AnalyticsSdk::Create(options);
-        engineService_ = std::make_shared<EngineAnalytics>(dir_.path / EngineAnalytics::kEventLogName);
+        engineService_ = std::make_shared<EngineAnalytics>(dir_.path() / EngineAnalytics::kEventLogName);
         TakeLog();
     }
     void TearDown() override {
@@ -67,7 +67,7 @@ protected:
     std::vector<json> SdkRecords() const { return ReadRecords(sdk_->EventLogFile()); }
     std::vector<json> EngineRecords() const { return ReadRecords(engineService_->logFile()); }
 
-    parlor_test::TempDataDir dir_;
+    parlor::testing::TempDir dir_;
     std::shared_ptr<AnalyticsSdk> sdk_;
     std::shared_ptr<EngineAnalytics> engineService_;
     std::shared_ptr<AnalyticsManager> module_;

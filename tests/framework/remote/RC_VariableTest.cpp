@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "framework/remote/RC_Variable.h"
 #include "framework/remote/RemoteConfig.h"
-#include "tests/framework/remote/TempDataDir.h"
+#include "tests/support/TestFiles.h"
 
 using nlohmann::json;
 using VQX::RemoteConfig::RC_Variable;
@@ -47,13 +47,13 @@ protected:
 
     // With no address set the launch's fetch completes at once from the built-in defaults.
     void FetchWith(const json& configuration) {
-        module_ = std::make_shared<RemoteConfig>(dir_.path / "config.json");
+        module_ = std::make_shared<RemoteConfig>(dir_.path() / "config.json");
         module_->service().SetDefaults(configuration);
         module_->Fetch();
         ASSERT_TRUE(RemoteConfig_Core::IsInitialized());
     }
 
-    parlor_test::TempDataDir dir_;
+    parlor::testing::TempDir dir_;
     std::shared_ptr<RemoteConfig> module_;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "framework/remote/RC_Variable.h"
 #include "framework/remote/RemoteConfig.h"
-#include "tests/framework/remote/TempDataDir.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestHttpServer.h"
 
 using nlohmann::json;
@@ -30,7 +30,7 @@ protected:
         engine::Application::isDebugBuild = false;
         engine::Application::isEditor = false;
         engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-        engine::Application::persistentDataPath = dir_.path.string();
+        engine::Application::persistentDataPath = dir_.path().string();
         engine::Log::Take();
     }
     void TearDown() override {
@@ -51,13 +51,13 @@ protected:
         completions_ = 0;
         RemoteConfig_Core::RegisterConfigUpdateListener([this](const VQX::Core::IDataSource*) { ++completions_; });
         module->Fetch();
-        EXPECT_TRUE(parlor_test::StepUntil([&] { return RemoteConfig_Core::IsInitialized(); }));
+        EXPECT_TRUE(parlor::testing::StepUntil([&] { return RemoteConfig_Core::IsInitialized(); }));
         return module;
     }
 
-    std::filesystem::path CacheFile() const { return dir_.path / "remote_config" / "config.json"; }
+    std::filesystem::path CacheFile() const { return dir_.path() / "remote_config" / "config.json"; }
 
-    parlor_test::TempDataDir dir_;
+    parlor::testing::TempDir dir_;
     int completions_ = 0;
 };
 
@@ -83,13 +83,13 @@ TEST_F(RemoteConfigServiceTest, FetchSendsTheEnvironmentFillsVariablesAndKeepsTh
     EXPECT_FALSE(rewarded.Value(true));
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].query, "environment=prod-env");
-    const json cached = json::parse(parlor_test::ReadFile(CacheFile()));
+    const json cached = json::parse(parlor::testing::ReadFile(CacheFile()));
     EXPECT_EQ(cached["environment"], "prod-env");
     EXPECT_EQ(cached["config"]["interstitial_time_interval"], 12);
 
     // One fetch per launch: a second request is ignored and nothing completes again.
     module->service().FetchConfigs();
-    parlor_test::StepUntil([] { return false; }, 0.2);
+    parlor::testing::StepUntil([] { return false; }, 0.2);
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
@@ -142,7 +142,7 @@ TEST_F(RemoteConfigServiceTest, ABadAnswerFallsBackToTheKeptDocument) {
         EXPECT_EQ(module->service().origin(), ConfigOrigin::Cached) << c.label;
         EXPECT_EQ(module->GetString("greeting", ""), "remote") << c.label;
         // The good document stays on disk.
-        EXPECT_EQ(json::parse(parlor_test::ReadFile(CacheFile()))["config"]["greeting"], "remote") << c.label;
+        EXPECT_EQ(json::parse(parlor::testing::ReadFile(CacheFile()))["config"]["greeting"], "remote") << c.label;
     }
 }
 
