@@ -12,7 +12,7 @@
 #include "app/dev/GalleryScene.h"
 #include "engine/platform/headless/HeadlessAudio.h"
 #include "engine/platform/headless/HeadlessRenderer.h"
-#include "app/SceneTable.h"
+#include "app/GameTable.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"

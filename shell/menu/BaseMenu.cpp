@@ -73,17 +73,11 @@ nlohmann::json BaseMenu::Describe() const {
     return {{"dailyRewardPromotionComplete", dailyRewardPromotionComplete}, {"hasController", static_cast<bool>(controller)}};
 }
 
-void BaseMenuController::OpenGame(const std::string& analyticsName, const std::string& scene, bool local) {
-    VQX::Analytics::VQAnalytics::OnGameStart(analyticsName);
+void BaseMenuController::OpenGame(const Base::GameEntry& game) {
+    VQX::Analytics::VQAnalytics::OnGameStart(game.analyticsName);
     ButtonSound();
-    if (auto* cm = Base::ContentManager::Instance.get()) cm->LoadContent(scene, local);
+    if (auto* cm = Base::ContentManager::Instance.get()) cm->LoadContent(game.scene, game.local);
 }
-
-void BaseMenuController::OnSnakeLadderClicked() { OpenGame("Snake&Ladder", "Snakes_Ladder", false); }
-void BaseMenuController::OnWickoraClicked() { OpenGame("Wickora", "Wickora", false); }
-void BaseMenuController::OnLudoClicked() { OpenGame("Ludo", "Ludo", true); }
-void BaseMenuController::OnTicTacToeClicked() { OpenGame("TicTacToe", "TicTacToe", false); }
-void BaseMenuController::OnSudokuClicked() { OpenGame("Sudoku", "Sudoku", false); }
 
 void BaseMenuController::OnProfileClick() {
     ButtonSound();

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "shell/GameTable.h"
 #include "shell/screens/BaseScreen.h"
 
 namespace Project::Scripts::Screens {
@@ -35,11 +36,8 @@ public:
     engine::Ref<engine::Image> profileAvatar;
     engine::Ref<engine::Text> coinsText;
 
-    void OnSnakeLadderClicked();
-    void OnWickoraClicked();
-    void OnLudoClicked();
-    void OnTicTacToeClicked();
-    void OnSudokuClicked();
+    // Opens a game of the table of games: its GameStart event, then its scene.
+    void OpenGame(const Base::GameEntry& game);
     void OnProfileClick();
     void OnBankClick();
     void OnDailyRewardClick();
@@ -56,7 +54,6 @@ public:
     void Update() override { UpdateCoins(); }
 
 private:
-    void OpenGame(const std::string& analyticsName, const std::string& scene, bool local);
     std::string totalCoins;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/InputField.h"
 #include "shell/BaseScene.h"
+#include "shell/GameTable.h"
 #include "shell/ShellScreens.h"
 #include "shell/menu/BaseMenu.h"
 #include "shell/settings/SettingsScreen.h"
@@ -14,23 +15,6 @@ using namespace engine;
 using Screens::BaseMenuController;
 
 namespace {
-struct GameTile {
-    const char* name;
-    const char* title;
-    const char* handler;
-    void (BaseMenuController::*fn)();
-    unsigned color;
-    const char* icon;
-};
-
-constexpr GameTile kGames[] = {
-    {"snakeLadderButton", "Snakes & Ladders", "BaseMenuController.OnSnakeLadderClicked", &BaseMenuController::OnSnakeLadderClicked, 0x43A047, "snake/3"},
-    {"wickoraButton", "Wickora", "BaseMenuController.OnWickoraClicked", &BaseMenuController::OnWickoraClicked, 0x1E88E5, "Crick_Dice_Default/6"},
-    {"ludoButton", "Ludo", "BaseMenuController.OnLudoClicked", &BaseMenuController::OnLudoClicked, 0xE53935, "ludo/pawn/red"},
-    {"ticTacToeButton", "Tic-Tac-Toe", "BaseMenuController.OnTicTacToeClicked", &BaseMenuController::OnTicTacToeClicked, 0x8E24AA, "ttt/x"},
-    {"sudokuButton", "Sudoku", "BaseMenuController.OnSudokuClicked", &BaseMenuController::OnSudokuClicked, 0xFB8C00, "icon/hint"},
-};
-
 struct Entry {
     const char* name;
     const char* caption;
@@ -94,15 +78,19 @@ GameObject* BuildMenuContent(GameObject* parent) {
     ui::Label(root, "subtitle", "board games for everyone", 48, Color::Rgb(0xC9D4F2)).Anchor(0.5f, 1).Pos(0, -450);
 
     // Game tiles in a two-column grid.
-    for (size_t i = 0; i < std::size(kGames); ++i) {
-        auto& g = kGames[i];
+    const auto games = GameTable::All();
+    for (size_t i = 0; i < games.size(); ++i) {
+        const GameEntry* g = &games[i];
         float col = (i % 2 == 0) ? -250.f : 250.f;
-        if (i == std::size(kGames) - 1 && i % 2 == 0) col = 0;
+        if (i == games.size() - 1 && i % 2 == 0) col = 0;
         float row = 320.f - static_cast<float>(i / 2) * 310.f;
-        auto tile = ui::Btn(root, g.name, g.handler, Call(c, g.fn), Color::Rgb(g.color)).Size(460, 280).Pos(col, row);
+        auto open = [c, g] {
+            if (BaseMenuController* self = c.get()) self->OpenGame(*g);
+        };
+        auto tile = ui::Btn(root, g->button, g->handler, open, Color::Rgb(g->color)).Size(460, 280).Pos(col, row);
         tile.Round(48);
-        ui::Picture(tile, "icon", g.icon, 140, 140).Pos(0, 35);
-        auto label = ui::Label(tile, "label", g.title, 50, Color::White());
+        ui::Picture(tile, "icon", g->icon, 140, 140).Pos(0, 35);
+        auto label = ui::Label(tile, "label", g->title, 50, Color::White());
         label.Size(440, 80).Pos(0, -90).text()->bold = true;
     }
 
