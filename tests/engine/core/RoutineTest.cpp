@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -60,7 +61,7 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceAndAwaitsNestedRoutines) {
     EXPECT_EQ(log.back(), "after child");
     Frames(1);
     EXPECT_EQ(log.back(), "after half second");
-    EXPECT_EQ(World::Get().routineCount(), 0u);
+    EXPECT_EQ(Scheduler::Get().routineCount(), 0u);
 }
 
 TEST_F(RoutineTest, StopsWithItsHostAndNeverResumes) {
