@@ -13,6 +13,7 @@
 #include "engine/platform/headless/HeadlessAudio.h"
 #include "engine/platform/headless/HeadlessRenderer.h"
 #include "app/GameTable.h"
+#include "app/ProcessState.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"
@@ -125,16 +126,8 @@ void AppSession::Shutdown() {
     started_ = false;
     engine::Application::RunQuitHandlers();
     engine::PlayerPrefs::Save();
-    engine::Engine::Reset();
-    Project::Scripts::Base::ResetShellProcessState();
-    // A relaunch inside one process (scenario tests) must start the framework afresh too.
-    VQX::RemoteConfig::RemoteConfig_Core::Reset();
-    VQX::Ads::Ads_Core::ResetForTests();
-    VQX::Core::PlayerInfo::ResetForNewProcess();
-    engine::Application::quitRequested = false;
-    engine::Application::openedUrls.clear();
-    engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-    engine::PlayerPrefs::Close();
+    // A relaunch inside one process (scenario tests) starts every layer afresh.
+    ResetProcessState();
     engine::Log::CloseFile();
     if (engine::RenderBackend::current == offscreen_.get()) engine::RenderBackend::current = nullptr;
     if (engine::AudioBackend::current == silence_.get()) engine::AudioBackend::current = nullptr;

@@ -6,23 +6,20 @@
 #include <cstdlib>
 
 #include "engine/time/Clock.h"
+#include "tests/support/TestFiles.h"
 
 namespace parlor::testing {
 
 AppHarness::AppHarness() : AppHarness(Options{}) {}
 
 AppHarness::AppHarness(Options options) : options_(std::move(options)) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "parlor-app-XXXXXX").string();
-    char* made = mkdtemp(tmpl.data());
-    dir_ = made ? made : tmpl;
+    dir_ = tmp_.path();
     Launch(options_.clock);
 }
 
 AppHarness::~AppHarness() {
     driver_.reset();
     if (session_) session_->Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 void AppHarness::Launch(const std::string& clock) {
