@@ -9,6 +9,9 @@
 #include "framework/ads/Ads_Core.h"
 #include "framework/core/PlayerInfo.h"
 #include "framework/remote/RemoteConfig_Core.h"
+#include "framework/remote/content/ContentGroupHandle.h"
+#include "framework/remote/content/ContentSystem.h"
+#include "framework/remote/content/RemoteContent_Core.h"
 #include "shell/ShellSetup.h"
 
 namespace parlor {
@@ -17,6 +20,9 @@ void ResetProcessState() {
     engine::Engine::Reset();
     Project::Scripts::Base::ResetShellProcessState();
     VQX::RemoteConfig::RemoteConfig_Core::Reset();
+    VQX::RemoteContent::ContentSystem::Shared().Reset();
+    VQX::RemoteContent::ContentGroupHandle::Reset();
+    VQX::RemoteContent::RemoteContent_Core::Reset();
     VQX::Ads::Ads_Core::ResetForTests();
     VQX::Core::PlayerInfo::ResetForNewProcess();
     engine::Application::quitRequested = false;
