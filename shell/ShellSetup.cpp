@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "shell/base/BaseManager.h"
 #include "shell/base/DialogBox.h"
+#include "shell/base/RemoteSceneLoader.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/menu/BaseMenu.h"
 #include "shell/screens/BaseScreen.h"
@@ -63,6 +64,7 @@ void InstallShell(bool automation) {
         return box->Describe();
     };
     engine::AutomationHooks::screens = [] { return Screens::LiveScreenManagers::Current(); };
+    IRemoteSceneLoader::current = &RemoteSceneLoader::Shared();
     if (!automation) {
         engine::Application::urlOpener = OpenInBrowser;
         if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable && !DetectInternetReachability())

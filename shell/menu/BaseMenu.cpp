@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "framework/ads/Ads_Core.h"
 #include "framework/analytics/VQAnalytics.h"
+#include "framework/remote/content/ContentGroupHandle.h"
 #include "shell/base/AudioManager.h"
 #include "shell/base/ContentManager.h"
 #include "shell/base/DialogBox.h"
@@ -144,6 +145,25 @@ void BaseMenuController::Start() {
     engine::Log::Info("Enter base menu");
     if (auto* a = profileAvatar.get()) a->sprite = PlayerData::CurrentAvatar();
     UpdateCoins();
+}
+
+void BaseMenuController::UpdateTileProgress() {
+    using VQX::RemoteContent::ContentGroupHandle;
+    for (auto& t : tileProgress) {
+        engine::Text* label = t.label.get();
+        if (!label) continue;
+        const auto& all = ContentGroupHandle::All();
+        auto it = all.find(t.scene);
+        const ContentGroupHandle* h = it == all.end() ? nullptr : it->second.get();
+        // A game whose content is still arriving says so on its tile, so a person sees why it is not ready.
+        const bool show = h && h->state == ContentGroupHandle::State::Downloading && h->downloadProgress < 1;
+        if (label->gameObject().activeSelf() != show) label->gameObject().SetActive(show);
+        if (show) {
+            const int percent = static_cast<int>(h->downloadProgress * 100);
+            std::string text = "Downloading " + std::to_string(percent) + "%";
+            if (label->text != text) label->text = std::move(text);
+        }
+    }
 }
 
 void CurtainsAnim::OnEnable() {

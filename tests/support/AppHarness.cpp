@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/time/Clock.h"
@@ -33,7 +34,9 @@ void AppHarness::Launch(const std::string& clock) {
     o.scene = options_.scene;
     o.settings = options_.settings;
     o.settings.push_back("quiet=true");
-    if (const char* assets = std::getenv("PARLOR_TEST_ASSETS")) o.settings.push_back(std::string("assets_dir=\"") + assets + "\"");
+    const bool ownAssets = std::any_of(o.settings.begin(), o.settings.end(), [](const std::string& s) { return s.rfind("assets_dir=", 0) == 0; });
+    if (const char* assets = std::getenv("PARLOR_TEST_ASSETS"); assets && !ownAssets)
+        o.settings.push_back(std::string("assets_dir=\"") + assets + "\"");
     session_ = std::make_unique<AppSession>();
     std::string error;
     ASSERT_TRUE(session_->Start(o, error)) << error;
