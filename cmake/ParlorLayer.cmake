@@ -25,5 +25,6 @@ function(parlor_tests target dir)
   endif()
   add_executable(${target} ${srcs} $<TARGET_OBJECTS:parlor_testenv>)
   target_link_libraries(${target} PRIVATE ${ARGN} parlor_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # NO_PRETTY_VALUES: a parametrised test is listed by its generated name, not by a dump of its parameter's bytes.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()

@@ -14,6 +14,7 @@
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/menu/BaseMenu.h"
+#include "shell/screens/BackKey.h"
 #include "shell/screens/BaseScreen.h"
 #include "shell/screens/GameScreens.h"
 
@@ -73,6 +74,7 @@ void InstallShell(bool automation) {
 void ResetShellProcessState() {
     BaseManager::ResetRegistry();
     Screens::BaseScreen::ResetSlots();
+    Screens::BackKey::Reset();
     Screens::BaseMenu::dailyRewardPromotionComplete = false;
     Entity::PlayerData::ResetProcessState();
 }
