@@ -15,6 +15,7 @@
 #include "shell/base/RemoteSceneLoader.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/menu/BaseMenu.h"
+#include "shell/screens/BackKey.h"
 #include "shell/screens/BaseScreen.h"
 #include "shell/screens/GameScreens.h"
 
@@ -75,6 +76,7 @@ void InstallShell(bool automation) {
 void ResetShellProcessState() {
     BaseManager::ResetRegistry();
     Screens::BaseScreen::ResetSlots();
+    Screens::BackKey::Reset();
     Screens::BaseMenu::dailyRewardPromotionComplete = false;
     Entity::PlayerData::ResetProcessState();
 }

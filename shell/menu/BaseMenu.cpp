@@ -12,6 +12,7 @@
 #include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/screens/BaseScreenManager.h"
+#include "shell/settings/SettingsScreen.h"
 
 namespace Project::Scripts::Screens {
 
@@ -95,7 +96,8 @@ void BaseMenuController::OnDailyRewardClick() {
 void BaseMenuController::OnSettingsClick() {
     ButtonSound();
     if (auto* sm = BaseScreenManager::Instance.get())
-        if (auto* s = sm->settingScreen.get()) s->SetActive(true);
+        if (auto* panel = sm->settingScreen.get())
+            if (auto* s = panel->GetComponent<SettingsScreen>()) s->Show();
 }
 
 void BaseMenuController::OnSpinWheelClicked() {

@@ -37,10 +37,11 @@ void AppHarness::Launch(const std::string& clock) {
     const bool ownAssets = std::any_of(o.settings.begin(), o.settings.end(), [](const std::string& s) { return s.rfind("assets_dir=", 0) == 0; });
     if (const char* assets = std::getenv("PARLOR_TEST_ASSETS"); assets && !ownAssets)
         o.settings.push_back(std::string("assets_dir=\"") + assets + "\"");
+    // The driver's recorders are attached before start-up, as in `parlor --automation`.
+    driver_ = std::make_unique<engine::Driver>();
     session_ = std::make_unique<AppSession>();
     std::string error;
     ASSERT_TRUE(session_->Start(o, error)) << error;
-    driver_ = std::make_unique<engine::Driver>();
 }
 
 void AppHarness::Relaunch(double hoursLater) {
