@@ -159,7 +159,7 @@ void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager*
     const char* backgrounds[] = {"bg/sudoku", "bg/menu", "bg/tictactoe", "bg/snakes_ladder/1"};
     for (int i = 0; i < 4; ++i) {
         const std::string sprite = backgrounds[i];
-        Button(panel, "bg" + std::to_string(i), "GamePlay.ChangeBg:" + sprite, Call(gp, [sprite](GamePlay& g) { g.ChangeBg(sprite); }), "",
+        Button(panel, "bg" + std::to_string(i), "GamePlay.ChangeBg:" + std::to_string(i), Call(gp, [sprite](GamePlay& g) { g.ChangeBg(sprite); }), "",
                -315 + 210 * static_cast<float>(i), 20, 180, 300, kInk, sprite);
     }
     Button(panel, "closeBg", "GamePlay.ToggleBgHolder", Call(gp, [](GamePlay& g) { g.ToggleBgHolder(false); }), "Close", 0, -220, 320, 100,
