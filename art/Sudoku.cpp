@@ -23,7 +23,7 @@ void AddSudoku(ArtList& out) {
         const char* family;
         uint32_t colour;
         float height, stroke;
-    } inks[] = {{"digit", 0x1F2A44, 62, 0.13f}, {"right", 0x1565C0, 62, 0.15f}, {"wrong", 0xD32F2F, 62, 0.15f}, {"note", 0x5C6B7A, 70, 0.12f}};
+    } inks[] = {{"digit", 0x1F2A44, 72, 0.2f}, {"right", 0x1565C0, 72, 0.2f}, {"wrong", 0xD32F2F, 72, 0.2f}, {"note", 0x5C6B7A, 76, 0.2f}};
     for (const auto& ink : inks)
         for (int d = 1; d <= 9; ++d)
             out.push_back({std::string("sudoku/") + ink.family + "/" + std::to_string(d), 100, 100,
