@@ -97,7 +97,7 @@ void BuildPicker(GameObject* menu, Menu* m) {
 }  // namespace
 
 void BuildMenuScreen(GameObject* screens, Core::LevelManager* level) {
-    auto menu = ui::Panel(screens, "Menu", Color::Rgb(kBackground), "bg/tictactoe");
+    auto menu = ui::Panel(screens, "Menu", Color::White(), "bg/tictactoe");
     auto* m = menu.go->AddComponent<Menu>();
 
     auto top = ui::Panel(menu, "topBar", Color::Rgb(0x140C20, 0.85f)).NoRaycast();
@@ -112,9 +112,9 @@ void BuildMenuScreen(GameObject* screens, Core::LevelManager* level) {
     m->coinsText = Ref<Text>(coinsText.text());
 
     Title(menu, "title", "Tic-Tac-Toe", 620, 110, kGold);
-    ui::Picture(menu, "titleX", "ttt/x", 150, 150).Pos(-120, 440);
-    ui::Picture(menu, "titleO", "ttt/o", 150, 150).Pos(120, 440);
-    ui::Label(menu, "sizeLabel", "Board Size", 44, Color::Rgb(0xFFFFFF)).Pos(0, 360).Size(600, 70);
+    ui::Picture(menu, "titleX", "ttt/x", 150, 150).Pos(-120, 470);
+    ui::Picture(menu, "titleO", "ttt/o", 150, 150).Pos(120, 470);
+    ui::Label(menu, "sizeLabel", "Board Size", 44, Color::Rgb(0xFFFFFF)).Pos(0, 350).Size(600, 70);
 
     auto pnp = Button(menu, "passAndPlayBtn", "Menu.OnPassAndPlay", Call(m, [](Menu& x) { x.OnPassAndPlay(); }), "Pass & Play", 0, -40, 640,
                       170, kGreen, 64);

@@ -91,7 +91,7 @@ void BuildGameplayScreen(GameObject* screens) {
 }
 
 void BuildWinScreen(GameObject* screens) {
-    auto screen = ui::Panel(screens, "WinScreen", Color::Rgb(kBackground), "bg/tictactoe");
+    auto screen = ui::Panel(screens, "WinScreen", Color::White(), "bg/tictactoe");
     auto* win = screen.go->AddComponent<WinScreen>();
     auto winTitle = Title(screen, "winTitle", "Winner!", 560, 110, kGold);
     auto drawnTitle = Title(screen, "drawnTitle", "Game Drawn", 560, 110, 0xB0BEC5);
