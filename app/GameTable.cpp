@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "games/snakes_ladder/SnakesLadderScene.h"
 #include "games/sudoku/SudokuScene.h"
+#include "games/tic_tac_toe/TicTacToeScene.h"
 #include "shell/BaseScene.h"
 #include "shell/GameTable.h"
 
@@ -21,7 +22,7 @@ constexpr GameEntry kGames[] = {
      "Wickora", nullptr},
     {"Ludo", "ludoButton", "Ludo", "BaseMenuController.OnLudoClicked", "Ludo", true, 0xE53935, "ludo/pawn/red", "Ludo", nullptr},
     {"TicTacToe", "ticTacToeButton", "Tic-Tac-Toe", "BaseMenuController.OnTicTacToeClicked", "TicTacToe", false, 0x8E24AA, "ttt/x",
-     "TicTacToe", nullptr},
+     "TicTacToe", &BuildTicTacToeScene},
     {"Sudoku", "sudokuButton", "Sudoku", "BaseMenuController.OnSudokuClicked", "Sudoku", false, 0xFB8C00, "icon/hint", "Sudoku",
      &BuildSudokuScene},
 };

@@ -25,6 +25,7 @@ void AddFlags(ArtList& out);
 void AddIcons(ArtList& out);
 void AddBackgrounds(ArtList& out);
 void AddBoards(ArtList& out);
+void AddTicTacToe(ArtList& out);
 void AddSnakes(ArtList& out);
 void AddLudo(ArtList& out);
 void AddEmoji(ArtList& out);

@@ -24,6 +24,7 @@ struct Registry {
         detail::AddIcons(entries);
         detail::AddBackgrounds(entries);
         detail::AddBoards(entries);
+        detail::AddTicTacToe(entries);
         detail::AddSnakes(entries);
         detail::AddLudo(entries);
         detail::AddEmoji(entries);

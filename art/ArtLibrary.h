@@ -39,6 +39,8 @@ namespace art {
 //   "ludo/joint/<colour>"    the face of two pawns of one colour sharing a cell
 //   "ludo/highlight"         the marker under a pawn that may move; "ludo/arrow" points at a die
 //   "ttt/x", "ttt/o"         Tic-Tac-Toe marks
+//   "ttt/rules/<run>"        run 3..5: the rules card, a row of X struck through by the winning line
+//   "ttt/hint/<run>/<x|o>"   the turn hint: `run` marks of the side to move in a row
 //   "emoji/<n>"              n 0..19 reaction faces (2 laughs, 18 is upset)
 //   "dot"                    the bouncing dot of the progress overlay
 //   "fx/confetti", "fx/sparkle", "fx/glow"  particle pictures
