@@ -14,6 +14,7 @@
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/menu/BaseMenu.h"
+#include "shell/profile/ProfileMenu.h"
 #include "shell/screens/BaseScreen.h"
 #include "shell/screens/GameScreens.h"
 
@@ -74,6 +75,7 @@ void ResetShellProcessState() {
     BaseManager::ResetRegistry();
     Screens::BaseScreen::ResetSlots();
     Screens::BaseMenu::dailyRewardPromotionComplete = false;
+    Screens::ProfileMenu::OnProfileClosed.RemoveAllListeners();
     Entity::PlayerData::ResetProcessState();
 }
 
