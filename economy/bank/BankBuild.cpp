@@ -82,7 +82,7 @@ GameObject* BuildBankContent(GameObject* parent) {
     ctl->coinsTxt = Ref<Text>(coinsTxt.text());
 
     auto card = Card(root, "investCard", 0, 150, 960, 900).NoRaycast();
-    Ink(card, "amountLabel", "Amount", -300, 370, 300, 70, 44, kLeft);
+    Ink(card, "amountLabel", "Amount", -270, 370, 300, 70, 44, kLeft);
     auto field = ui::Panel(card, "principalTxt", Color::Rgb(0xEEF2FA)).Round(30);
     field.go->rect = {};
     field.Size(840, 120).Pos(0, 280);
@@ -95,11 +95,11 @@ GameObject* BuildBankContent(GameObject* parent) {
     input->onValueChanged.AddListener([c](const std::string&) { if (c) c->OnPrincipalChanged(); }, "BankController.OnPrincipalChanged");
     ctl->principalTxt = Ref<InputField>(input);
 
-    Ink(card, "tenureLabel", "Days", -300, 170, 300, 70, 44, kLeft);
-    Ink(card, "interestLabel", "Interest per day", -180, -50, 520, 90, 46, kLeft);
-    ctl->interestTxt = Ref<Text>(Ink(card, "interestTxt", "", 250, -50, 300, 90, 54, kRight).text());
-    Ink(card, "totalLabel", "You get", -180, -150, 520, 90, 46, kLeft);
-    auto total = Ink(card, "totalTxt", "", 250, -150, 300, 90, 54, kRight);
+    Ink(card, "tenureLabel", "Days", -270, 170, 300, 70, 44, kLeft);
+    Ink(card, "interestLabel", "Interest per day", -160, -50, 520, 90, 46, kLeft);
+    ctl->interestTxt = Ref<Text>(Ink(card, "interestTxt", "", 270, -50, 300, 90, 54, kRight).text());
+    Ink(card, "totalLabel", "You get", -160, -150, 520, 90, 46, kLeft);
+    auto total = Ink(card, "totalTxt", "", 270, -150, 300, 90, 54, kRight);
     total.text()->bold = true;
     ctl->totalTxt = Ref<Text>(total.text());
     Button(card, "investButton", "BankController.AddInvestment", Call(ctl, [](BankController& b) { b.AddInvestment(); }), "Invest", 0, -330, 600, 140,

@@ -53,16 +53,22 @@ std::vector<WheelSector> LoadSectors() {
 // Sector k sits 45 k degrees anticlockwise from the pointer, so turning the wheel by -45 k brings it under it.
 void BuildWheel(GameObject* wheel) {
     auto sectors = LoadSectors();
+    // Each sector is two mirrored half-wedges of a radial fill (which fills a square),
+    // so the eight of them make a regular octagon inside the rim.
     for (int k = 0; k < SpinRules::kSectorCount; ++k) {
-        auto slice = ui::Panel(wheel, "sector" + std::to_string(k), Color::Rgb(sectors[static_cast<size_t>(k)].color)).NoRaycast();
-        auto* img = slice.image();
-        img->type = Image::Type::Filled;
-        img->fillMethod = Image::FillMethod::Radial360;
-        img->fillOrigin = 0;
-        img->fillClockwise = true;
-        img->fillAmount = 1.f / SpinRules::kSectorCount;
-        // The fill runs clockwise from the top; turned back by half a sector it is centred on its angle.
-        slice.go->rect.rotation = 45.f * static_cast<float>(k) + 22.5f;
+        for (bool clockwise : {true, false}) {
+            auto half = ui::Panel(wheel, "sector" + std::to_string(k) + (clockwise ? "a" : "b"), Color::Rgb(sectors[static_cast<size_t>(k)].color));
+            half.NoRaycast();
+            half.go->rect = {};
+            half.Size(kWheelSize * 0.93f, kWheelSize * 0.93f);
+            auto* img = half.image();
+            img->type = Image::Type::Filled;
+            img->fillMethod = Image::FillMethod::Radial360;
+            img->fillOrigin = 0;
+            img->fillClockwise = clockwise;
+            img->fillAmount = 0.5f / SpinRules::kSectorCount;
+            half.go->rect.rotation = 45.f * static_cast<float>(k);
+        }
     }
     // A picture turns about its own pivot only, so each label spans the whole wheel and
     // shows its text at the top: turned with the wheel, the text stays on its sector.

@@ -44,7 +44,7 @@ GameObject* BuildProfileMenuScreen(GameObject* parent) {
     image.Pos(0, 560);
     menu->profileImage = Ref<Image>(image.image());
 
-    Caption(panel, "nameCaption", "Name", 350);
+    Caption(panel, "nameCaption", "Name", 370);
     auto field = ui::Panel(panel, "playerNameInput", Color::Rgb(kPanel)).Round(30);
     field.go->rect = {};
     field.Size(840, 110).Pos(0, 280);
