@@ -23,6 +23,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "economy/EconomyScreens.h"
 #include "framework/FrameworkSetup.h"
 #include "framework/ads/Ads_Core.h"
 #include "framework/core/PlayerInfo.h"
@@ -108,6 +109,7 @@ bool AppSession::Start(const AppOptions& o, std::string& error) {
     }
     VQX::RegisterModuleKinds();
     Project::Scripts::Base::InstallShell(o.automation);
+    Project::Scripts::Economy::RegisterEconomyScreens();
     RegisterScenes();
     RegisterGalleryScene();
     std::string first = o.scene.empty() ? "Base" : o.scene;

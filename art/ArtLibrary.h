@@ -27,6 +27,7 @@ namespace art {
 //   "icon/<name>"            coin, sound_on, sound_off, music_on, music_off, pause, play, back, close,
 //                            info, lock, crown, hint, notes_on, notes_off, undo, redo, erase, home,
 //                            settings, plus, minus, check, star
+//   "frame/avatar", "frame/avatar_selected"  an avatar's frame in the profile's list
 //   "bg/<scene>"             menu, snakes_ladder/0..2 (the three play backgrounds), wickora,
 //                            tictactoe, sudoku, ludo
 //   "board/snakes_ladder"    the numbered 10 x 10 board, square 1 at the bottom left

@@ -15,6 +15,7 @@
 #include "shell/base/RemoteSceneLoader.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/menu/BaseMenu.h"
+#include "shell/profile/ProfileMenu.h"
 #include "shell/screens/BackKey.h"
 #include "shell/screens/BaseScreen.h"
 #include "shell/screens/GameScreens.h"
@@ -78,6 +79,7 @@ void ResetShellProcessState() {
     Screens::BaseScreen::ResetSlots();
     Screens::BackKey::Reset();
     Screens::BaseMenu::dailyRewardPromotionComplete = false;
+    Screens::ProfileMenu::OnProfileClosed.RemoveAllListeners();
     Entity::PlayerData::ResetProcessState();
 }
 
