@@ -6,6 +6,7 @@
 #include "games/snakes_ladder/screens/InternetCheck.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 #include "games/snakes_ladder/screens/ScreenManager.h"
+#include "games/snakes_ladder/screens/Selection.h"
 #include "shell/entity/PlayerData.h"
 
 namespace Snakes_Ladder::Scripts::Screens {
@@ -68,7 +69,7 @@ void ModeSelScreen::DecrementEntryFee() {
 void ModeSelScreen::OnNormalMode() {
     Click();
     if (auto* lm = Core::LevelManager::Instance.get()) lm->gameMode = Rules::kLocalMatch;
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("Selection");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<Selection>();
 }
 
 void ModeSelScreen::OnAIMode() {

@@ -4,6 +4,8 @@
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/rules/MatchTypes.h"
 #include "games/snakes_ladder/screens/InternetCheck.h"
+#include "games/snakes_ladder/screens/MainMenu.h"
+#include "games/snakes_ladder/screens/Selection.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 #include "shell/entity/PlayerData.h"
 
@@ -55,7 +57,7 @@ void ModeSelection::DecrementEntryFee() {
 void ModeSelection::OnNormalMode() {
     Click();
     if (auto* lm = Core::LevelManager::Instance.get()) lm->gameMode = Rules::kLocalMatch;
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("Selection");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<Selection>();
 }
 
 void ModeSelection::OnAIMode() {
@@ -86,7 +88,7 @@ engine::Routine ModeSelection::OfflineNotice() {
 }
 
 void ModeSelection::OnBack() {
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MainMenu");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<MainMenu>();
 }
 
 nlohmann::json ModeSelection::Describe() const { return {{"entryFeeNumber", entryFeeNumber}}; }
