@@ -1,9 +1,9 @@
 #include "engine/ui/Build.h"
-
 #include "games/snakes_ladder/screens/BuildKit.h"
 #include "games/snakes_ladder/screens/Pause.h"
 #include "games/snakes_ladder/screens/ScreensBuild.h"
 #include "games/snakes_ladder/screens/WinScreen.h"
+
 namespace Snakes_Ladder::Scripts::Screens {
 
 using namespace engine;
