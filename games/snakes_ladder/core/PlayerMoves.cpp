@@ -80,7 +80,7 @@ void PlayerManager::PlayRoll(int number) {
         TogglePlayer(out.next);
         return;
     }
-    if (auto* here = gm->At(p->progressWayCount); here && here->playerCount > 0) --here->playerCount;
+    if (auto* here = gm->At(p->progressWayCount)) here->playerCount = Rules::LeaveSharedSquare(here->playerCount);
     pending_ = std::move(out);
     step_ = 0;
     ToggleAnimator(true);

@@ -4,6 +4,7 @@
 #include "games/snakes_ladder/entity/Player.h"
 #include "games/snakes_ladder/entity/Snake.h"
 #include "games/snakes_ladder/entity/Sound.h"
+#include "games/snakes_ladder/rules/SharedSquareLayout.h"
 #include "games/snakes_ladder/rules/SnakeAnimations.h"
 #include "games/snakes_ladder/rules/SnakesMatch.h"
 
@@ -36,21 +37,22 @@ void Grid::CheckGridStatus(Player* player, const DiceRace::CellEffect* effect) {
             if (Rules::IsDoubleSnake(id)) _doubleSnake = engine::Ref<DoubleSnake>(dynamic_cast<DoubleSnake*>(snake));
             if (snake) snake->PlayBite();
             player->SnakeBite(effect->to);
-            StartCoroutine(BiteEnd(engine::Ref<Player>(player), engine::Ref<Snake>(snake), Rules::IsDoubleSnake(id)));
+            StartCoroutine(BiteEnd(engine::Ref<Player>(player), engine::Ref<Snake>(snake), id));
             break;
         }
         case Rules::EffectKind::Slide: player->SlideDown(effect->to); break;
         case Rules::EffectKind::Ladder: player->ClimbLadder(effect->to); break;
         case Rules::EffectKind::None: return;
     }
-    if (playerCount > 0) --playerCount;
+    playerCount = Rules::LeaveSharedSquare(playerCount);
 }
 
-engine::Routine Grid::BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, bool isDouble) {
-    if (isDouble) {
+engine::Routine Grid::BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, int snakeId) {
+    // The token stays hidden for a minimum time, then until the bite animation reports its end.
+    if (Rules::IsDoubleSnake(snakeId)) {
         engine::Ref<LowerSnakeBody> lower;
         if (auto* d = dynamic_cast<DoubleSnake*>(snake.get())) lower = d->lowerSnakeBody;
-        co_await engine::Wait::Seconds(1.0);
+        co_await engine::Wait::Seconds(Rules::BiteMinimumWait(snakeId));
         // Only the authored animation ends the bite; a snake that is gone cannot.
         // Built before the co_await: GCC 12 destroys a capturing lambda written inside co_await twice.
         auto bitten = engine::Wait::Until([lower] { return !lower || lower->isAnimEnd; });
@@ -58,7 +60,7 @@ engine::Routine Grid::BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> sna
         if (auto* p = player.get()) p->ShowPicture(true);
         if (auto* l = lower.get()) l->isAnimEnd = false;
     } else {
-        co_await engine::Wait::Seconds(0.51);
+        co_await engine::Wait::Seconds(Rules::BiteMinimumWait(snakeId));
         auto bitten = engine::Wait::Until([snake] { return !snake || snake->isAnimEnd; });
         co_await bitten;
         if (auto* p = player.get()) p->ShowPicture(true);

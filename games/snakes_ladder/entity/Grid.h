@@ -39,7 +39,7 @@ public:
     nlohmann::json Describe() const override;
 
 private:
-    engine::Routine BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, bool isDouble);
+    engine::Routine BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, int snakeId);
     bool biting_ = false;
 };
 
