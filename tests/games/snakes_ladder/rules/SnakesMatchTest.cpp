@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "games/snakes_ladder/rules/MatchTypes.h"
 
 namespace {
@@ -30,6 +32,8 @@ struct Script {
     std::vector<int> nextSeats;
     std::vector<int> ranking;  // empty: the match is still on
 };
+
+void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
 
 class SnakesMatchScript : public ::testing::TestWithParam<Script> {};
 
