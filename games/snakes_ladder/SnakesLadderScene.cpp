@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/catalogue/Designs.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +13,10 @@
 #include "games/snakes_ladder/core/PlayerManager.h"
 #include "games/snakes_ladder/entity/Player.h"
 #include "games/snakes_ladder/screens/GamePlay.h"
+#include "games/snakes_ladder/screens/MainMenu.h"
 #include "games/snakes_ladder/screens/ScreenManager.h"
 #include "games/snakes_ladder/screens/ScreensBuild.h"
+#include "games/snakes_ladder/screens/WinScreen.h"
 #include "games/snakes_ladder/screens/shop/ShopBuild.h"
 
 namespace {
@@ -108,7 +111,9 @@ void BuildSnakesLadderScene() {
         // Home spots in a row under the board, left of the middle for seat 0.
         players->initialPlayerPosition[s] = {-1.05f + 0.7f * static_cast<float>(seat), kBoardY - 5.8f, 0};
     }
-    for (const char* piece : SL::Core::PlayerManager::kPieceNames) players->puckIAPSprites.push_back(piece);
+    // Each piece design's picture carries its product name.
+    using namespace Project::Scripts::Economy;
+    for (const Design* d : ShopDesigns(DesignGame::SnakesLadder, DesignKind::Piece)) players->puckIAPSprites.push_back(d->name);
 
     // The game canvas under the shell's (which keeps its dialogs and profile above any game).
     auto canvas = ui::CanvasRoot("GameCanvas", 0);
@@ -121,6 +126,17 @@ void BuildSnakesLadderScene() {
     SL::Screens::BuildPlayScreen(screens, parts);
     SL::Screens::BuildEndScreens(screens, parts);
     SL::Screens::BuildShopScreen(screens);
+    // What the match components announce, the screens show.
+    Ref<SL::Screens::ScreenManager> manager(sm);
+    level->OnBoardChosen.AddListener([manager](int background) {
+        if (auto* m = manager.get()) m->ChangeGamePlayBg(background);
+    });
+    players->OnMatchEnded.AddListener([manager] {
+        if (auto* m = manager.get()) m->Show<SL::Screens::WinScreen>();
+    });
+    players->OnMatchLeft.AddListener([manager] {
+        if (auto* m = manager.get()) m->Show<SL::Screens::MainMenu>();
+    });
     GameObject* offline = SL::Screens::BuildNoInternetOverlay(canvas);
     sm->noInternet = Ref<GameObject>(offline);
     if (auto* gp = screens.go->GetComponentInChildren<SL::Screens::GamePlay>(true)) gp->noInternetBg = Ref<GameObject>(offline);

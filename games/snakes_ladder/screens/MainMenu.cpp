@@ -5,6 +5,7 @@
 #include "games/snakes_ladder/screens/ModeSelScreen.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 #include "games/snakes_ladder/screens/WinScreen.h"
+#include "games/snakes_ladder/screens/shop/Shop.h"
 #include "shell/base/ContentManager.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/profile/ProfileMenu.h"
@@ -49,7 +50,7 @@ void MainMenu::OnInfoClicked(int index) {
 void MainMenu::OnInfoClose() { SetActive(infoPanel, false); }
 
 void MainMenu::OnShopClicked() {
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("Shop");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<Shop>();
 }
 
 void MainMenu::OnProfileClicked() {

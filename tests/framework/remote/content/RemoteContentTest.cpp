@@ -218,6 +218,7 @@ TEST_F(ContentTest, WithoutAContentAddressEveryShippedGroupIsAlreadyDownloaded) 
 
 TEST_F(ContentTest, AFileIsVerifiedOnlyOnStatus200) {
     StartModule();
+    ASSERT_TRUE(StepUntil([&] { return RemoteContent::IsInitialized(); }));
     struct Case {
         std::string name;
         bool verified;
