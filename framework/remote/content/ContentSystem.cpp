@@ -249,6 +249,15 @@ std::shared_ptr<DownloadOperation> ContentSystem::DownloadDependencies(const std
     return op;
 }
 
+fs::path ContentSystem::GroupRoot(const std::string& key) {
+    auto catalog = Catalog();
+    const ContentGroup* group = catalog ? catalog->Find(key) : nullptr;
+    if (!group || group->files.empty()) return config_.shippedDir;
+    for (auto& f : group->files)
+        if (!Matches(config_.cacheDir / f.path, f)) return config_.shippedDir;
+    return config_.cacheDir;
+}
+
 std::optional<fs::path> ContentSystem::Resolve(const std::string& path) {
     auto catalog = Catalog();
     if (catalog && ContentCatalog::SafePath(path)) {

@@ -71,6 +71,9 @@ public:
     std::shared_ptr<DownloadOperation> DownloadDependencies(const std::vector<std::string>& keys);
     // Where a content file can be read now: the checked cached copy, else the shipped one.
     std::optional<std::filesystem::path> Resolve(const std::string& path);
+    // The folder a group's files are read from: the cache once every file of the group has a
+    // checked copy there, else the app's own assets (paths inside are the same in both).
+    std::filesystem::path GroupRoot(const std::string& key);
 
 private:
     void Enqueue(std::function<void()> job);
