@@ -185,6 +185,7 @@ void RoomService::Rejoin(Client& c, const json& b) {
     c.room = room.name;
     c.actor = m->actor;
     if (!c.nick.empty()) m->nick = c.nick;
+    c.props = m->props;
     Send(c.peer, Op::JoinedRoom, {{"room", RoomState(room)}, {"actor", m->actor}, {"token", m->token}, {"rejoined", true}});
     std::deque<std::string> missed;
     missed.swap(m->missed);
@@ -213,17 +214,18 @@ void RoomService::SetPlayer(Client& c, const json& b) {
                 if (m.actor != c.actor && !nick.empty() && m.nick == nick) return Refuse(c.peer, Op::SetPlayer, ErrorCode::NickTaken);
         c.nick = nick;
     }
+    const json& props = Obj(b, "props");
+    for (auto it = props.begin(); it != props.end(); ++it) {
+        if (it->is_null())
+            c.props.erase(it.key());
+        else
+            c.props[it.key()] = it.value();
+    }
     if (!room) return;
     Member* me = FindMember(*room, c.actor);
     if (!me) return;
     me->nick = c.nick;
-    const json& props = Obj(b, "props");
-    for (auto it = props.begin(); it != props.end(); ++it) {
-        if (it->is_null())
-            me->props.erase(it.key());
-        else
-            me->props[it.key()] = it.value();
-    }
+    me->props = c.props;
     Broadcast(*room, Op::PlayerChanged, {{"player", PlayerJson(*me)}}, c.actor);
 }
 
@@ -255,6 +257,7 @@ void RoomService::Enter(Client& c, Room& room, bool created) {
     m.actor = room.nextActor++;
     m.peer = c.peer;
     m.nick = c.nick;
+    m.props = c.props;
     m.token = NewToken();
     room.members.push_back(m);
     if (created) room.master = m.actor;

@@ -85,6 +85,7 @@ private:
         std::string gameVersion, nick;
         std::string room;
         int actor = 0;
+        nlohmann::json props = nlohmann::json::object();  // carried into the next room it enters
         RateLimit chat, codeJoin;
     };
 
