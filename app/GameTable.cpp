@@ -6,6 +6,7 @@
 #include "games/snakes_ladder/SnakesLadderScene.h"
 #include "games/sudoku/SudokuScene.h"
 #include "games/tic_tac_toe/TicTacToeScene.h"
+#include "online/LudoScene.h"
 #include "shell/BaseScene.h"
 #include "shell/GameTable.h"
 
@@ -20,7 +21,7 @@ constexpr GameEntry kGames[] = {
      "snake/3", "Snakes_Ladder", &BuildSnakesLadderScene},
     {"Wickora", "wickoraButton", "Wickora", "BaseMenuController.OnWickoraClicked", "Wickora", false, 0x1E88E5, "Crick_Dice_Default/6",
      "Wickora", nullptr},
-    {"Ludo", "ludoButton", "Ludo", "BaseMenuController.OnLudoClicked", "Ludo", true, 0xE53935, "ludo/pawn/red", "Ludo", nullptr},
+    {"Ludo", "ludoButton", "Ludo", "BaseMenuController.OnLudoClicked", "Ludo", true, 0xE53935, "ludo/pawn/red", "Ludo", &BuildLudoScene},
     {"TicTacToe", "ticTacToeButton", "Tic-Tac-Toe", "BaseMenuController.OnTicTacToeClicked", "TicTacToe", false, 0x8E24AA, "ttt/x",
      "TicTacToe", &BuildTicTacToeScene},
     {"Sudoku", "sudokuButton", "Sudoku", "BaseMenuController.OnSudokuClicked", "Sudoku", false, 0xFB8C00, "icon/hint", "Sudoku",

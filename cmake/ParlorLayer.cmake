@@ -1,14 +1,22 @@
+# parlor_layer_include(out dir): a folder whose only entry links to `dir`, so that an include
+# path set to it exposes that one folder of the tree.
+function(parlor_layer_include out dir)
+  set(inc ${CMAKE_BINARY_DIR}/layers/${dir})
+  get_filename_component(parent ${inc}/${dir} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${inc}/${dir})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${inc}/${dir} SYMBOLIC)
+  endif()
+  set(${out} ${inc} PARENT_SCOPE)
+endfunction()
+
 # parlor_layer(target dir [EXCLUDE files...] PUBLIC_LIBS libs...)
 # One static library per layer directory, sources found by glob.
 # A layer's include path exposes only its own folder (through a directory holding a link to
 # it); the layers below come with the libraries it links, so an upward include does not build.
 function(parlor_layer target dir)
   cmake_parse_arguments(L "" "" "EXCLUDE;PUBLIC_LIBS" ${ARGN})
-  set(inc ${CMAKE_BINARY_DIR}/layers/${dir})
-  file(MAKE_DIRECTORY ${inc})
-  if(NOT EXISTS ${inc}/${dir})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${inc}/${dir} SYMBOLIC)
-  endif()
+  parlor_layer_include(inc ${dir})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   foreach(ex IN LISTS L_EXCLUDE)
     list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${dir}/${ex})

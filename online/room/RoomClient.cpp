@@ -1,0 +1,402 @@
+#include "online/room/RoomClient.h"
+
+#include <algorithm>
+
+#include <enet/enet.h>
+
+#include "server/EnetServer.h"
+
+namespace Online {
+
+using nlohmann::json;
+using parlor::rooms::Op;
+
+namespace {
+parlor::rooms::EnetLibrary& Enet() {
+    static parlor::rooms::EnetLibrary lib;
+    return lib;
+}
+bool ExpectsAnswer(Op op) {
+    switch (op) {
+        case Op::Hello:
+        case Op::JoinLobby:
+        case Op::RoomList:
+        case Op::JoinRandom:
+        case Op::CreateRoom:
+        case Op::JoinRoom:
+        case Op::LeaveRoom:
+        case Op::Rejoin: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+const RoomPlayer* RoomState::Player(int actor) const {
+    for (auto& p : players)
+        if (p.actor == actor) return &p;
+    return nullptr;
+}
+
+RoomClient::RoomClient() { enetOk_ = Enet().ok(); }
+
+RoomClient::~RoomClient() { DestroyHost(); }
+
+void RoomClient::DestroyHost() {
+    if (peer_) enet_peer_disconnect_now(peer_, 0);
+    peer_ = nullptr;
+    if (host_) enet_host_destroy(host_);
+    host_ = nullptr;
+}
+
+bool RoomClient::Connect(const std::string& host, std::uint16_t port, const std::string& gameVersion, const std::string& nickname) {
+    if (!enetOk_ || gameVersion.empty()) return false;
+    DestroyHost();
+    ENetAddress address{};
+    if (enet_address_set_host(&address, host.c_str()) != 0) return false;
+    address.port = port;
+    host_ = enet_host_create(nullptr, 1, parlor::rooms::kChannels, 0, 0);
+    if (!host_) return false;
+    parlor::rooms::SetSocketBuffers(host_);
+    peer_ = enet_host_connect(host_, &address, parlor::rooms::kChannels, 0);
+    if (!peer_) {
+        DestroyHost();
+        return false;
+    }
+    enet_peer_timeout(peer_, 0, 10000, 30000);
+    hostName_ = host;
+    port_ = port;
+    gameVersion_ = gameVersion;
+    nick_ = nickname;
+    status_ = Status::Connecting;
+    inLobby_ = false;
+    pending_ = 1;  // the connection itself, answered by ConnectedToMaster
+    return true;
+}
+
+void RoomClient::Disconnect() {
+    DestroyHost();
+    status_ = Status::Disconnected;
+    inLobby_ = false;
+    pending_ = 0;
+    rejoining_ = false;
+    rejoinRoom_.clear();
+    rejoinToken_.clear();
+    room_ = {};
+}
+
+void RoomClient::DropConnection() {
+    // No goodbye reaches the server: it notices the silence and keeps the seat for its grace window.
+    if (peer_) enet_peer_reset(peer_);
+    peer_ = nullptr;
+    if (host_) enet_host_destroy(host_);
+    host_ = nullptr;
+    status_ = Status::Disconnected;
+    inLobby_ = false;
+    pending_ = 0;
+}
+
+bool RoomClient::ReconnectAndRejoin() {
+    if (hostName_.empty()) return false;
+    std::string room = rejoinRoom_, token = rejoinToken_;
+    int actor = rejoinActor_;
+    if (!Connect(hostName_, port_, gameVersion_, nick_)) return false;
+    rejoinRoom_ = room;
+    rejoinToken_ = token;
+    rejoinActor_ = actor;
+    rejoining_ = !room.empty();
+    return true;
+}
+
+void RoomClient::Service() {
+    if (!host_) return;
+    ENetEvent ev;
+    // A callback may disconnect (destroying the host), so the host is checked on every turn.
+    while (host_ && enet_host_service(host_, &ev, 0) > 0) {
+        switch (ev.type) {
+            case ENET_EVENT_TYPE_CONNECT: {
+                json hello = {{"v", gameVersion_}, {"user", nick_}};
+                std::string bytes = parlor::rooms::Encode(Op::Hello, hello);
+                ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+                if (enet_peer_send(peer_, 0, p) != 0) enet_packet_destroy(p);
+                if (!playerProps_.empty()) SendOp(Op::SetPlayer, {{"props", playerProps_}}, false);
+                break;
+            }
+            case ENET_EVENT_TYPE_RECEIVE: {
+                auto d = parlor::rooms::Decode(ev.packet->data, ev.packet->dataLength);
+                enet_packet_destroy(ev.packet);
+                if (d.ok()) OnMessage(d.message);
+                break;
+            }
+            case ENET_EVENT_TYPE_DISCONNECT: Dropped(status_ == Status::Connecting ? "cannot reach the room server" : "connection lost"); break;
+            default: break;
+        }
+    }
+    if (host_) enet_host_flush(host_);
+}
+
+bool RoomClient::SendOp(Op op, const json& body, bool expectsAnswer, bool reliable) {
+    if (!peer_ || status_ == Status::Disconnected || status_ == Status::Connecting) return false;
+    std::string bytes = parlor::rooms::Encode(op, body);
+    if (bytes.empty()) return false;
+    ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(peer_, reliable ? 0 : 1, p) != 0) {
+        enet_packet_destroy(p);
+        return false;
+    }
+    if (expectsAnswer) ++pending_;
+    enet_host_flush(host_);
+    return true;
+}
+
+bool RoomClient::SendRaw(const std::string& bytes, bool reliable) {
+    if (!peer_ || !IsConnectedAndReady() || bytes.empty()) return false;
+    ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(peer_, reliable ? 0 : 1, p) != 0) {
+        enet_packet_destroy(p);
+        return false;
+    }
+    enet_host_flush(host_);
+    return true;
+}
+
+bool RoomClient::JoinLobby() { return SendOp(Op::JoinLobby, json::object(), true); }
+
+bool RoomClient::GetRoomList(const std::optional<std::string>& name) {
+    json body = json::object();
+    if (name) body["name"] = *name;
+    listParts_.clear();
+    return SendOp(Op::RoomList, body, true);
+}
+
+bool RoomClient::JoinRandomRoom(const json& filter) { return !InRoom() && SendOp(Op::JoinRandom, {{"filter", filter}}, true); }
+
+bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& options) {
+    if (InRoom()) return false;
+    json body = {{"max", options.maxPlayers}, {"props", options.props}, {"lobby", options.lobbyKeys}};
+    if (!name.empty()) body["name"] = name;
+    return SendOp(Op::CreateRoom, body, true);
+}
+
+bool RoomClient::JoinRoom(const std::string& name) { return !InRoom() && SendOp(Op::JoinRoom, {{"name", name}}, true); }
+
+bool RoomClient::LeaveRoom() { return InRoom() && SendOp(Op::LeaveRoom, json::object(), true); }
+
+bool RoomClient::SetRoomOpen(bool open) {
+    if (!InRoom()) return false;
+    room_.open = open;
+    return SendOp(Op::SetRoomFlags, {{"open", open}}, false);
+}
+
+bool RoomClient::SetRoomVisible(bool visible) {
+    if (!InRoom()) return false;
+    room_.visible = visible;
+    return SendOp(Op::SetRoomFlags, {{"visible", visible}}, false);
+}
+
+bool RoomClient::SetLocalPlayerProperties(const json& props) {
+    if (!props.is_object()) return false;
+    for (auto it = props.begin(); it != props.end(); ++it) playerProps_[it.key()] = it.value();
+    if (InRoom())
+        for (auto& p : room_.players)
+            if (p.actor == actor_) p.props = playerProps_;
+    return SendOp(Op::SetPlayer, {{"props", props}}, false);
+}
+
+bool RoomClient::SetNickName(const std::string& nick) {
+    nick_ = nick;
+    if (InRoom())
+        for (auto& p : room_.players)
+            if (p.actor == actor_) p.nick = nick;
+    return SendOp(Op::SetPlayer, {{"nick", nick}}, false);
+}
+
+bool RoomClient::RaiseEvent(int code, const json& data, bool reliable) {
+    if (!InRoom() || code < 0 || code > 255) return false;
+    return SendOp(Op::RaiseEvent, {{"code", code}, {"data", data}, {"reliable", reliable}}, false, reliable);
+}
+
+const RoomPlayer* RoomClient::LocalPlayer() const { return InRoom() ? room_.Player(actor_) : nullptr; }
+
+std::vector<RoomPlayer> RoomClient::Others() const {
+    std::vector<RoomPlayer> out;
+    if (!InRoom()) return out;
+    for (auto& p : room_.players)
+        if (p.actor != actor_) out.push_back(p);
+    return out;
+}
+
+void RoomClient::AddCallbackTarget(RoomCallbacks* target) {
+    if (target && std::find(targets_.begin(), targets_.end(), target) == targets_.end()) targets_.push_back(target);
+}
+
+void RoomClient::RemoveCallbackTarget(RoomCallbacks* target) { targets_.erase(std::remove(targets_.begin(), targets_.end(), target), targets_.end()); }
+
+void RoomClient::Dispatch(const std::function<void(RoomCallbacks&)>& fn) {
+    auto copy = targets_;
+    for (auto* t : copy)
+        if (std::find(targets_.begin(), targets_.end(), t) != targets_.end()) fn(*t);
+}
+
+void RoomClient::Answered() {
+    if (pending_ > 0) --pending_;
+}
+
+RoomPlayer RoomClient::PlayerFrom(const json& p) {
+    RoomPlayer r;
+    r.actor = static_cast<int>(parlor::rooms::Int(p, "actor"));
+    r.nick = parlor::rooms::Str(p, "nick");
+    r.props = parlor::rooms::Obj(p, "props");
+    r.active = parlor::rooms::Bool(p, "active", true);
+    return r;
+}
+
+void RoomClient::ApplyRoom(const json& room) {
+    room_ = {};
+    room_.name = parlor::rooms::Str(room, "name");
+    room_.maxPlayers = static_cast<int>(parlor::rooms::Int(room, "max"));
+    room_.open = parlor::rooms::Bool(room, "open", true);
+    room_.visible = parlor::rooms::Bool(room, "visible", true);
+    room_.props = parlor::rooms::Obj(room, "props");
+    room_.masterActor = static_cast<int>(parlor::rooms::Int(room, "master"));
+    if (auto it = room.find("players"); it != room.end() && it->is_array())
+        for (auto& p : *it)
+            if (p.is_object()) room_.players.push_back(PlayerFrom(p));
+}
+
+void RoomClient::OnMessage(const parlor::rooms::Message& m) {
+    using namespace parlor::rooms;
+    const json& b = m.body;
+    auto code = [&] { return static_cast<int>(Int(b, "code")); };
+    switch (m.op) {
+        case Op::ConnectedToMaster:
+            status_ = Status::ConnectedToMaster;
+            Answered();
+            if (rejoining_) {
+                SendOp(Op::Rejoin, {{"room", rejoinRoom_}, {"actor", rejoinActor_}, {"token", rejoinToken_}, {"since", lastEventSeq_}}, true);
+                return;
+            }
+            return Dispatch([](RoomCallbacks& t) { t.OnConnectedToMaster(); });
+        case Op::JoinedLobby:
+            inLobby_ = true;
+            Answered();
+            return Dispatch([](RoomCallbacks& t) { t.OnJoinedLobby(); });
+        case Op::RoomListPart: {
+            if (auto it = b.find("rooms"); it != b.end() && it->is_array())
+                for (auto& r : *it) {
+                    if (!r.is_object()) continue;
+                    listParts_.push_back({Str(r, "n"), Obj(r, "p"), static_cast<int>(Int(r, "c")), static_cast<int>(Int(r, "m")), Bool(r, "o", true)});
+                }
+            if (Int(b, "part") + 1 < Int(b, "parts", 1)) return;
+            Answered();
+            auto list = std::move(listParts_);
+            listParts_.clear();
+            return Dispatch([&](RoomCallbacks& t) { t.OnRoomListUpdate(list); });
+        }
+        case Op::CreatedRoom: created_ = true; return;  // reported with the join that follows, once the room is known
+        case Op::JoinedRoom: {
+            ApplyRoom(Obj(b, "room"));
+            actor_ = static_cast<int>(Int(b, "actor"));
+            rejoinRoom_ = room_.name;
+            rejoinActor_ = actor_;
+            rejoinToken_ = Str(b, "token");
+            rejoining_ = false;
+            lastJoinRejoined_ = Bool(b, "rejoined");
+            if (!lastJoinRejoined_) lastEventSeq_ = 0;
+            status_ = Status::InRoom;
+            inLobby_ = false;
+            Answered();
+            bool created = created_;
+            created_ = false;
+            if (created) Dispatch([](RoomCallbacks& t) { t.OnCreatedRoom(); });
+            return Dispatch([](RoomCallbacks& t) { t.OnJoinedRoom(); });
+        }
+        case Op::JoinRandomFailed:
+            Answered();
+            return Dispatch([&](RoomCallbacks& t) { t.OnJoinRandomFailed(code(), Str(b, "msg")); });
+        case Op::CreateFailed:
+            Answered();
+            return Dispatch([&](RoomCallbacks& t) { t.OnCreateRoomFailed(code(), Str(b, "msg")); });
+        case Op::JoinFailed:
+            Answered();
+            if (Bool(b, "rejoin")) {
+                rejoining_ = false;
+                rejoinRoom_.clear();
+                rejoinToken_.clear();
+            }
+            return Dispatch([&](RoomCallbacks& t) { t.OnJoinRoomFailed(code(), Str(b, "msg")); });
+        case Op::PlayerConnected: {
+            RoomPlayer p = PlayerFrom(Obj(b, "player"));
+            room_.players.push_back(p);
+            return Dispatch([&](RoomCallbacks& t) { t.OnPlayerEnteredRoom(p); });
+        }
+        case Op::PlayerDisconnected: {
+            int actor = static_cast<int>(Int(b, "actor"));
+            auto it = std::find_if(room_.players.begin(), room_.players.end(), [&](const RoomPlayer& p) { return p.actor == actor; });
+            if (it == room_.players.end()) return;
+            RoomPlayer p = *it;
+            room_.players.erase(it);
+            return Dispatch([&](RoomCallbacks& t) { t.OnPlayerLeftRoom(p); });
+        }
+        case Op::MasterSwitched: {
+            room_.masterActor = static_cast<int>(Int(b, "actor"));
+            const RoomPlayer* p = room_.Player(room_.masterActor);
+            RoomPlayer copy = p ? *p : RoomPlayer{};
+            return Dispatch([&](RoomCallbacks& t) { t.OnMasterClientSwitched(copy); });
+        }
+        case Op::LeftRoom:
+            status_ = Status::ConnectedToMaster;
+            inLobby_ = true;
+            room_ = {};
+            actor_ = 0;
+            rejoinRoom_.clear();
+            rejoinToken_.clear();
+            Answered();
+            return Dispatch([](RoomCallbacks& t) { t.OnLeftRoom(); });
+        case Op::Event: {
+            long long seq = Int(b, "seq");
+            if (seq > 0) {
+                if (seq <= lastEventSeq_) return;  // a replay of one already handled
+                lastEventSeq_ = seq;
+            }
+            int sender = static_cast<int>(Int(b, "sender"));
+            json data = b.contains("data") ? b["data"] : json();
+            return Dispatch([&](RoomCallbacks& t) { t.OnEvent(code(), data, sender); });
+        }
+        case Op::PlayerChanged: {
+            RoomPlayer p = PlayerFrom(Obj(b, "player"));
+            for (auto& q : room_.players)
+                if (q.actor == p.actor) q = p;
+            return Dispatch([&](RoomCallbacks& t) { t.OnPlayerPropertiesUpdate(p); });
+        }
+        case Op::RoomFlags:
+            room_.open = Bool(b, "open", room_.open);
+            room_.visible = Bool(b, "visible", room_.visible);
+            return;
+        case Op::Refused: {
+            auto op = static_cast<Op>(Int(b, "op"));
+            if (ExpectsAnswer(op)) Answered();
+            std::string msg = Str(b, "msg");
+            int c = code();
+            if (op == Op::RoomList) {
+                listParts_.clear();
+                std::vector<RoomListEntry> none;
+                Dispatch([&](RoomCallbacks& t) { t.OnRoomListUpdate(none); });
+            }
+            return Dispatch([&](RoomCallbacks& t) { t.OnRefused(c, msg); });
+        }
+        default: return;
+    }
+}
+
+void RoomClient::Dropped(const std::string& cause) {
+    peer_ = nullptr;
+    if (host_) enet_host_destroy(host_);
+    host_ = nullptr;
+    status_ = Status::Disconnected;
+    inLobby_ = false;
+    pending_ = 0;
+    rejoining_ = false;
+    Dispatch([&](RoomCallbacks& t) { t.OnDisconnected(cause); });
+}
+
+}  // namespace Online

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "server/Lobby.h"
+#include "server/RoomService.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace parlor::rooms {
+
+// Calls enet_initialize once per process and enet_deinitialize with the last user.
+class EnetLibrary {
+public:
+    EnetLibrary();
+    ~EnetLibrary();
+    EnetLibrary(const EnetLibrary&) = delete;
+    EnetLibrary& operator=(const EnetLibrary&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+// Sets the 4 MB send and receive buffers on a host's socket.
+void SetSocketBuffers(_ENetHost* host);
+std::int64_t SteadyMillis();
+
+// The room service over an ENet host: UDP, one peer per client, reliable and unreliable channels.
+class EnetServer : public Transport {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        std::uint16_t port = 0;  // 0: any free port (see port())
+        std::size_t maxClients = 4095;
+        ServiceConfig service;
+    };
+    explicit EnetServer(Options options, std::unique_ptr<ILobby> lobby = nullptr);
+    ~EnetServer() override;
+    EnetServer(const EnetServer&) = delete;
+    EnetServer& operator=(const EnetServer&) = delete;
+
+    // Binds the port; false with `error` set when it cannot.
+    bool Start(std::string& error);
+    bool running() const { return host_ != nullptr; }
+    std::uint16_t port() const { return port_; }
+    const std::string& hostName() const { return options_.host; }
+    // Handles what has arrived (waiting up to timeoutMs for the first event), then flushes.
+    void Service(int timeoutMs);
+    void Stop();
+
+    RoomService& service() { return *service_; }
+
+    void Send(PeerId peer, const std::string& bytes, bool reliable) override;
+    void Drop(PeerId peer) override;
+
+private:
+
+    Options options_;
+    EnetLibrary enet_;
+    std::unique_ptr<ILobby> lobby_;
+    std::unique_ptr<RoomService> service_;
+    _ENetHost* host_ = nullptr;
+    std::uint16_t port_ = 0;
+    std::unordered_map<PeerId, _ENetPeer*> peers_;
+    PeerId nextPeer_ = 1;
+    std::int64_t lastTick_ = 0;
+};
+
+}  // namespace parlor::rooms
