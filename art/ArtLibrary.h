@@ -11,17 +11,14 @@ namespace art {
 // Every picture of the app, generated from code by name at the pixel size it is drawn.
 //
 // Names:
-//   "<dice design>/<face>"   face 1..6 of each dice design, named exactly as the shop sells it:
-//                            "Dice Default", "Dice Red", "Dice Yellow", "Dice Green", "Dice Pink",
-//                            "Dice_Crystal_Blue", "Dice_Crystal_Red", "Crick_Dice_Default",
-//                            "Crick_Dice_Red", "Crick_Dice_Black", "Crick_Dice_Green",
-//                            "Crick_Dice_Blue", "Crick_Dice_Cyan", "Crick_Dice_Fire"
+//   "<dice design>/<face>"   face 1..6 of each dice design of the design table
+//                            (economy/catalogue/Designs.h), named exactly as the shop sells it
 //                            (e.g. "Dice Red/3", "Crick_Dice_Fire/6")
 //   "dice/neutral"           the blank die shown while a seat's turn starts
 //   "token/<seat>"           seat 0..3 token: red circle, blue square, green triangle, yellow star
 //   "token/ring"             the ring around the token whose turn it is
-//   "<piece design>"         the nine piece designs of each dice-race game, named as sold:
-//                            "S_Default_Puck" .. "S_Car_Puck", "C_Default_Puck" .. "C_Ice_Puck"
+//   "<piece design>"         each piece design of the design table, named as sold
+//                            (e.g. "S_Crown_Puck", "C_Ice_Puck")
 //   "Avatar_<n>"             avatars 1..12, the same identifiers the profile stores
 //   "flag/<team>"            team flags: "flag/India", "flag/South Africa", ..., "flag/Global"
 //   "icon/<name>"            coin, sound_on, sound_off, music_on, music_off, pause, play, back, close,

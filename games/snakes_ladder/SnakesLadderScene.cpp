@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/catalogue/Designs.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -108,7 +109,9 @@ void BuildSnakesLadderScene() {
         // Home spots in a row under the board, left of the middle for seat 0.
         players->initialPlayerPosition[s] = {-1.05f + 0.7f * static_cast<float>(seat), kBoardY - 5.8f, 0};
     }
-    for (const char* piece : SL::Core::PlayerManager::kPieceNames) players->puckIAPSprites.push_back(piece);
+    // Each piece design's picture carries its product name.
+    using namespace Project::Scripts::Economy;
+    for (const Design* d : ShopDesigns(DesignGame::SnakesLadder, DesignKind::Piece)) players->puckIAPSprites.push_back(d->name);
 
     // The game canvas under the shell's (which keeps its dialogs and profile above any game).
     auto canvas = ui::CanvasRoot("GameCanvas", 0);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "economy/catalogue/Designs.h"
+#include "economy/catalogue/ProductManager.h"
 #include "engine/log/Log.h"
 #include "games/snakes_ladder/core/AudioManager.h"
-#include "games/snakes_ladder/core/DesignChoice.h"
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/entity/Dice.h"
 #include "games/snakes_ladder/entity/Player.h"
@@ -18,8 +19,6 @@ using Entity::Dice;
 using Entity::Player;
 using Project::Scripts::Entity::PlayerData;
 
-const char* const PlayerManager::kPieceNames[kPieceCount] = {"S_Default_Puck", "S_Crown_Puck",  "S_Ship_Puck", "S_Pen_Puck", "S_Egypt_Puck",
-                                                  "S_Mush_Puck",    "S_Rocket_Puck", "S_Ice_Puck",  "S_Car_Puck"};
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
@@ -259,9 +258,9 @@ void PlayerManager::ExitMatch() {
 }
 
 std::string PlayerManager::PiecePicture() const {
-    const std::string piece = CurrentPieceDesign();
-    for (size_t i = 0; i < std::size(kPieceNames); ++i)
-        if (piece == kPieceNames[i] && i < puckIAPSprites.size()) return puckIAPSprites[i];
+    using namespace Project::Scripts::Economy;
+    const Design* d = FindDesign(ProductManager::GetCurrentPuck(), DesignGame::SnakesLadder, DesignKind::Piece);
+    if (d && d->shopSlot >= 0 && d->shopSlot < static_cast<int>(puckIAPSprites.size())) return puckIAPSprites[static_cast<size_t>(d->shopSlot)];
     return playerSprites[0];
 }
 

@@ -31,7 +31,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, kSeats> diceHolders;
     std::array<std::string, kSeats> playerSprites;
     std::array<std::string, kSeats> mainPlayerSprites;
-    std::vector<std::string> puckIAPSprites;  // the nine piece designs, in catalogue order
+    std::vector<std::string> puckIAPSprites;  // the pictures of the piece designs, in shop order
     engine::Ref<engine::GameObject> homeTransform;
     engine::Ref<engine::GameObject> playerGrid;
     std::string vorquilDice = "dice/neutral";
@@ -40,8 +40,6 @@ public:
     int matchId = 0;
 
     static inline engine::Ref<PlayerManager> Instance;
-    static constexpr int kPieceCount = 9;
-    static const char* const kPieceNames[kPieceCount];
 
     // Sets up a match for `index` seats (2 to 4); false when no board could be made.
     bool Init(int index);

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "economy/catalogue/Designs.h"
+#include "economy/catalogue/ProductManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "games/dice_race/Dice.h"
 #include "games/snakes_ladder/core/AudioManager.h"
-#include "games/snakes_ladder/core/DesignChoice.h"
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
 
@@ -19,28 +20,28 @@ namespace {
 constexpr const char* kDefaultDesign = "Dice Default";
 constexpr const char* kDefaultRoll = "Dice_Roll";
 
-struct DesignRow {
-    const char* design;
-    const char* rollState;
-};
-constexpr DesignRow kRows[] = {{"Dice Red", "redDice"},   {"Dice Yellow", "Dice Yellow"},       {"Dice Green", "Dice Green"},
-                               {"Dice Pink", "Dice Pink"}, {"Dice_Crystal_Blue", "Dice_Crystal_Blue"}, {"Dice_Crystal_Red", "Dice_Crystal_Red"}};
+using Project::Scripts::Economy::Design;
+using Project::Scripts::Economy::DesignGame;
+using Project::Scripts::Economy::DesignKind;
+
+// A design of this game's dice with a roll of its own; the others show the default design.
+const Design* OwnRoll(const std::string& design) {
+    const Design* d = Project::Scripts::Economy::FindDesign(design, DesignGame::SnakesLadder, DesignKind::Dice);
+    return d && d->rollState ? d : nullptr;
+}
 
 int DrawNumber() {
     return DiceRace::DrawFace([](int a, int b) { return engine::Random::Range(a, b); });
 }
 }  // namespace
 
-const char* const Dice::kDesigns[] = {"Dice Red", "Dice Yellow", "Dice Green", "Dice Pink", "Dice_Crystal_Blue", "Dice_Crystal_Red", nullptr};
-
 std::string Dice::RollState(const std::string& design) {
-    for (auto& r : kRows)
-        if (design == r.design) return r.rollState;
-    return kDefaultRoll;
+    const auto* d = OwnRoll(design);
+    return d ? d->rollState : kDefaultRoll;
 }
 
 std::vector<std::string> Dice::Faces(const std::string& design) {
-    std::string d = RollState(design) == kDefaultRoll ? kDefaultDesign : design;
+    std::string d = OwnRoll(design) ? design : kDefaultDesign;
     std::vector<std::string> out;
     for (int f = 1; f <= DiceRace::kFaceCount; ++f) out.push_back(d + "/" + std::to_string(f));
     return out;
@@ -48,8 +49,8 @@ std::vector<std::string> Dice::Faces(const std::string& design) {
 
 std::string Dice::Design() const {
     if (count != 1) return kDefaultDesign;
-    std::string current = Core::CurrentDiceDesign();
-    return RollState(current) == kDefaultRoll ? kDefaultDesign : current;
+    std::string current = Project::Scripts::Economy::ProductManager::GetCurrentDice();
+    return OwnRoll(current) ? current : kDefaultDesign;
 }
 
 void Dice::Awake() {
@@ -60,7 +61,8 @@ void Dice::Awake() {
     if (!anim) return;
     engine::Ref<Dice> self(this);
     std::vector<std::pair<std::string, std::string>> states{{kDefaultRoll, kDefaultDesign}};
-    for (auto& r : kRows) states.emplace_back(r.rollState, r.design);
+    for (const auto* d : Project::Scripts::Economy::ShopDesigns(DesignGame::SnakesLadder, DesignKind::Dice))
+        if (d->rollState) states.emplace_back(d->rollState, d->name);
     for (auto& [state, design] : states) {
         engine::Animator::State st;
         st.length = 0.5f;

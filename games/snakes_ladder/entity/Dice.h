@@ -33,7 +33,6 @@ public:
     std::string Design() const;
     static std::string RollState(const std::string& design);
     static std::vector<std::string> Faces(const std::string& design);
-    static const char* const kDesigns[];
 
     void Awake() override;
     void OnEnable() override;

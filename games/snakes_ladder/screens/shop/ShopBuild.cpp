@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/catalogue/ProductManager.h"
+#include "economy/catalogue/Designs.h"
 #include "engine/ui/Build.h"
 #include "games/snakes_ladder/screens/BuildKit.h"
 #include "games/snakes_ladder/screens/shop/Shop.h"
@@ -14,11 +14,6 @@ using namespace engine;
 using namespace Kit;
 
 namespace {
-
-// The designs each tab offers, in the order they are laid out.
-const char* const kDiceDesigns[] = {"Dice Default", "Dice Red", "Dice Yellow", "Dice Green", "Dice Pink", "Dice_Crystal_Blue", "Dice_Crystal_Red"};
-const char* const kPieceDesigns[] = {"S_Default_Puck", "S_Crown_Puck", "S_Ship_Puck", "S_Pen_Puck", "S_Egypt_Puck",
-                                     "S_Mush_Puck",    "S_Rocket_Puck", "S_Ice_Puck", "S_Car_Puck"};
 
 constexpr float kPanelW = 300, kPanelH = 390;
 constexpr float kColumnStep = 340, kRowStep = 440, kFirstRowY = 340;
@@ -93,11 +88,14 @@ GameObject* BuildShopScreen(GameObject* parent) {
     shop->diceContent = Ref<GameObject>(dicePage.go);
     shop->puckContent = Ref<GameObject>(puckPage.go);
     int i = 0;
-    for (const char* design : kDiceDesigns)
-        shop->dicePanels.emplace_back(BuildPanel<DicePanel>(dicePage, shop, design, std::string(design) + "/6", "DicePanel.Buy", i++));
+    using Project::Scripts::Economy::DesignGame;
+    using Project::Scripts::Economy::DesignKind;
+    using Project::Scripts::Economy::ShopDesigns;
+    for (const auto* d : ShopDesigns(DesignGame::SnakesLadder, DesignKind::Dice))
+        shop->dicePanels.emplace_back(BuildPanel<DicePanel>(dicePage, shop, d->name, std::string(d->name) + "/6", "DicePanel.Buy", i++));
     i = 0;
-    for (const char* design : kPieceDesigns)
-        shop->puckPanels.emplace_back(BuildPanel<PiecePanel>(puckPage, shop, design, design, "PiecePanel.Buy", i++));
+    for (const auto* d : ShopDesigns(DesignGame::SnakesLadder, DesignKind::Piece))
+        shop->puckPanels.emplace_back(BuildPanel<PiecePanel>(puckPage, shop, d->name, d->name, "PiecePanel.Buy", i++));
     puckPage.Active(false);
     return screen.go;
 }
