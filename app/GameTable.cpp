@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "games/snakes_ladder/SnakesLadderScene.h"
+#include "games/wickora/WickoraScene.h"
 #include "shell/BaseScene.h"
 #include "shell/GameTable.h"
 
@@ -17,7 +18,7 @@ constexpr GameEntry kGames[] = {
     {"Snakes_Ladder", "snakeLadderButton", "Snakes & Ladders", "BaseMenuController.OnSnakeLadderClicked", "Snake&Ladder", false, 0x43A047,
      "snake/3", "Snakes_Ladder", &BuildSnakesLadderScene},
     {"Wickora", "wickoraButton", "Wickora", "BaseMenuController.OnWickoraClicked", "Wickora", false, 0x1E88E5, "Crick_Dice_Default/6",
-     "Wickora", nullptr},
+     "Wickora", &BuildWickoraScene},
     {"Ludo", "ludoButton", "Ludo", "BaseMenuController.OnLudoClicked", "Ludo", true, 0xE53935, "ludo/pawn/red", "Ludo", nullptr},
     {"TicTacToe", "ticTacToeButton", "Tic-Tac-Toe", "BaseMenuController.OnTicTacToeClicked", "TicTacToe", false, 0x8E24AA, "ttt/x",
      "TicTacToe", nullptr},
