@@ -100,6 +100,8 @@ bool PlayerManager::Init() {
         Player* token = obj ? obj->GetComponent<Player>() : nullptr;
         if (!token) continue;
         token->token = t;
+        // The gameplay screen is still hidden, so the token's own set-up has not run yet.
+        token->playerTransform = engine::Ref<engine::GameObject>(obj->Find("Player"));
         obj->rect.anchoredPosition = initialPlayerPosition[i];
         tokens_[i] = engine::Ref<Player>(token);
         playerOrders_[i] = token->playerOrder;

@@ -175,3 +175,23 @@ TEST(WickoraLocalMatch, AnOvershootIsLostAndTheExactRollFinishesWithItsPopupThen
     WaitForScreen(app, "Selection", 2);
     EXPECT_FALSE(Level(app)["reached100"].get<bool>());
 }
+
+TEST(WickoraLocalMatch, TheHitWicketRaisesTheTokensPictureUntilItsWalkEnds) {
+    AppHarness app;
+    OpenGame(app);
+    StartPassAndPlay(app, 100);
+    const std::vector<int> to86 = SafeRolls(100, 0, 86);
+    ASSERT_FALSE(to86.empty());
+    PlayRolls(app, 0, to86, 4);
+    WaitForTurn(app, 1);
+    Roll(app, 4);
+    WaitForTurn(app, 0);
+    Roll(app, 4);
+    json lm = WaitForPopup(app, true, 8);
+    EXPECT_EQ(lm["popup"], (json{{"index", 13}, {"state", "90"}}));
+    EXPECT_FLOAT_EQ(Token(app, 0)["imageOffset"].get<float>(), 5) << "raised by 5 units as it lands";
+    WaitForTurn(app, 1);
+    json t = Token(app, 0);
+    EXPECT_EQ(t["currentPlayerIndex"], 0);
+    EXPECT_FLOAT_EQ(t["imageOffset"].get<float>(), 0) << "switching the walk off puts the picture back";
+}
