@@ -13,8 +13,10 @@
 #include "games/snakes_ladder/core/PlayerManager.h"
 #include "games/snakes_ladder/entity/Player.h"
 #include "games/snakes_ladder/screens/GamePlay.h"
+#include "games/snakes_ladder/screens/MainMenu.h"
 #include "games/snakes_ladder/screens/ScreenManager.h"
 #include "games/snakes_ladder/screens/ScreensBuild.h"
+#include "games/snakes_ladder/screens/WinScreen.h"
 #include "games/snakes_ladder/screens/shop/ShopBuild.h"
 
 namespace {
@@ -124,6 +126,17 @@ void BuildSnakesLadderScene() {
     SL::Screens::BuildPlayScreen(screens, parts);
     SL::Screens::BuildEndScreens(screens, parts);
     SL::Screens::BuildShopScreen(screens);
+    // What the match components announce, the screens show.
+    Ref<SL::Screens::ScreenManager> manager(sm);
+    level->OnBoardChosen.AddListener([manager](int background) {
+        if (auto* m = manager.get()) m->ChangeGamePlayBg(background);
+    });
+    players->OnMatchEnded.AddListener([manager] {
+        if (auto* m = manager.get()) m->Show<SL::Screens::WinScreen>();
+    });
+    players->OnMatchLeft.AddListener([manager] {
+        if (auto* m = manager.get()) m->Show<SL::Screens::MainMenu>();
+    });
     GameObject* offline = SL::Screens::BuildNoInternetOverlay(canvas);
     sm->noInternet = Ref<GameObject>(offline);
     if (auto* gp = screens.go->GetComponentInChildren<SL::Screens::GamePlay>(true)) gp->noInternetBg = Ref<GameObject>(offline);

@@ -1,6 +1,7 @@
 #include "games/snakes_ladder/core/AudioManager.h"
 
 #include "engine/audio/Audio.h"
+#include "games/snakes_ladder/entity/Sound.h"
 #include "shell/entity/PlayerData.h"
 
 namespace Snakes_Ladder::Scripts::Core {
@@ -25,6 +26,18 @@ void AudioManager::Awake() {
     bgmSounds.CreatePlayers(gameObject());
     sounds.Mute(!PlayerData::IsSoundEnabled());
     bgmSounds.Mute(!PlayerData::IsMusicEnabled());
+    engine::Ref<AudioManager> self(this);
+    playCue_ = Entity::SoundCues::OnPlay.AddListener([self](const std::string& n) {
+        if (auto* a = self.get()) a->Play(n);
+    });
+    stopCue_ = Entity::SoundCues::OnStop.AddListener([self](const std::string& n) {
+        if (auto* a = self.get()) a->Stop(n);
+    });
+}
+
+void AudioManager::OnDestroy() {
+    Entity::SoundCues::OnPlay.RemoveListener(playCue_);
+    Entity::SoundCues::OnStop.RemoveListener(stopCue_);
 }
 
 bool AudioManager::effectsMuted() const { return FirstMuted(sounds); }

@@ -26,11 +26,15 @@ public:
     bool bgmMuted() const;
 
     void Awake() override;
+    void OnDestroy() override;
     nlohmann::json Describe() const override;
 
     // The effect and background names of the game.
     static const char* const kEffects[];
     static const char* const kBackground[];
+
+private:
+    int playCue_ = 0, stopCue_ = 0;  // listeners of the board's sound cues
 };
 
 // Plays or stops an effect through the live game sound service, if there is one.

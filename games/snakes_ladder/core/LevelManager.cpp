@@ -5,17 +5,12 @@
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "games/snakes_ladder/core/AudioManager.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
-#include "games/snakes_ladder/entity/Grid.h"
 #include "games/snakes_ladder/entity/GridManager.h"
 #include "games/snakes_ladder/entity/Player.h"
 #include "games/snakes_ladder/rules/BoardChoice.h"
 #include "games/snakes_ladder/rules/BoardLoader.h"
 #include "games/snakes_ladder/rules/MatchTypes.h"
-#include "games/snakes_ladder/rules/MoveRules.h"
-#include "games/snakes_ladder/rules/TurnOrder.h"
-#include "games/snakes_ladder/screens/ScreenManager.h"
 
 namespace Snakes_Ladder::Scripts::Core {
 
@@ -77,7 +72,7 @@ GridManager* LevelManager::CreateBoard() {
         engine::Log::Error("No board to play for game type " + std::to_string(gameType));
         return nullptr;
     }
-    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->ChangeGamePlayBg(Rules::BackgroundSpriteIndex(i));
+    OnBoardChosen.Invoke(Rules::BackgroundSpriteIndex(i));
     GridManager* gm = Entity::BuildBoard(gameplay.get(), boards[static_cast<size_t>(i)]);
     currentGridManager = engine::Ref<GridManager>(gm);
     boardIndex = i;
@@ -98,34 +93,8 @@ void LevelManager::ActivateGamePlayObjects() {
         if (auto* go = o.get()) go->SetActive(true);
 }
 
-void LevelManager::HandleFindIndex100() {
-    const std::string sound = Rules::FinishSound(gameType);
-    if (!sound.empty()) Sfx(sound);
-    if (auto* pm = PlayerManager::Instance.get()) pm->RecordFinish(leaderBoardCount);
-}
-
 void LevelManager::MoveCurrentPlayer(int movePos) {
-    auto* pm = PlayerManager::Instance.get();
-    Player* p = pm ? pm->GetActivePlayer() : nullptr;
-    GridManager* gm = currentGridManager.get();
-    if (!p || !gm) return;
-    p->SetScale(1);
-    auto plan = Rules::PlanMove(p->progressWayCount, p->wayCount, movePos);
-    if (!plan.isMoveAllowed) {
-        // Square 100 is reached only by the exact number: the roll is lost.
-        p->ShowRing(false);
-        pm->ToggleAnimator(false);
-        pm->TogglePlayer();
-        return;
-    }
-    if (auto* here = gm->At(p->progressWayCount); here && here->playerCount > 0) --here->playerCount;
-    p->progressWayCount = plan.progressWayCount;
-    Entity::Grid* target = gm->At(plan.progressWayCount);
-    p->_towards = target ? target->WorldPosition() : p->Position();
-    p->currentGrid = engine::Ref<Entity::Grid>(target);
-    pm->ToggleAnimator(true);
-    p->ShowRing(false);
-    p->isMoveAllowed = true;
+    if (auto* pm = PlayerManager::Instance.get()) pm->PlayRoll(movePos);
 }
 
 void LevelManager::AssignDefaultName() {

@@ -8,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/InputField.h"
 #include "engine/world/WorldObjects.h"
+#include "games/snakes_ladder/entity/Grid.h"
 #include "games/snakes_ladder/rules/BoardData.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
@@ -43,20 +45,24 @@ public:
 
     static inline engine::Ref<LevelManager> Instance;
     static inline bool IsGameRunning = false;
-    static inline bool IsSnakeAnimPlaying = false;
+    // Set by the square whose snake is biting, until its animation has ended.
+    static inline bool& IsSnakeAnimPlaying = Entity::Grid::IsSnakeAnimPlaying;
     static constexpr int kNameLimit = 10;
 
     // Reads the three board sets; a refused file leaves its set empty and its error kept.
     void LoadBoards(const std::filesystem::path& assetsRoot);
-    // Picks a board of the current game type, sets the background and builds it; null without boards.
+    // A board was chosen: the play background that goes with it (0..2).
+    engine::Event<int> OnBoardChosen;
+
+    // Picks a board of the current game type, announces its background and builds it; null without boards.
     Entity::GridManager* CreateBoard();
     void DestroyBoard();
     // The current game type has a board to play on.
     bool HasBoards() const;
 
     void ActivateGamePlayObjects();
-    void HandleFindIndex100();
     void RandomPlayerMove(int number) { MoveCurrentPlayer(number); }
+    // The active seat moves by the rolled number, as its match decides.
     void MoveCurrentPlayer(int movePos);
 
     void AssignDefaultName();

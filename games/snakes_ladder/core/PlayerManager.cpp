@@ -8,9 +8,9 @@
 #include "games/snakes_ladder/core/AudioManager.h"
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/entity/Dice.h"
+#include "games/snakes_ladder/entity/GridManager.h"
 #include "games/snakes_ladder/entity/Player.h"
-#include "games/snakes_ladder/rules/MatchTypes.h"
-#include "games/snakes_ladder/screens/ScreenManager.h"
+#include "games/snakes_ladder/rules/SnakesMatch.h"
 #include "shell/entity/PlayerData.h"
 
 namespace Snakes_Ladder::Scripts::Core {
@@ -18,7 +18,6 @@ namespace Snakes_Ladder::Scripts::Core {
 using Entity::Dice;
 using Entity::Player;
 using Project::Scripts::Entity::PlayerData;
-
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
@@ -30,7 +29,23 @@ bool AgainstComputer() {
 }
 }  // namespace
 
-void PlayerManager::Awake() { Instance = engine::Ref<PlayerManager>(this); }
+void PlayerManager::Awake() {
+    Instance = engine::Ref<PlayerManager>(this);
+    engine::Ref<PlayerManager> self(this);
+    for (auto& d : dices) {
+        Dice* die = d.get();
+        if (!die) continue;
+        die->OnClicked.AddListener([self](Dice& x) {
+            if (auto* pm = self.get()) pm->OnDieClicked(x);
+        });
+        die->OnComputerTurn.AddListener([self](Dice& x) {
+            if (auto* pm = self.get()) pm->OnComputerTurn(x);
+        });
+        die->OnRolled.AddListener([self](int number) {
+            if (auto* pm = self.get()) pm->OnDieRolled(number);
+        });
+    }
+}
 
 bool PlayerManager::Init(int index) {
     auto* lm = LevelManager::Instance.get();
@@ -38,16 +53,18 @@ bool PlayerManager::Init(int index) {
     DestroyPlayers();
     DestroyActivePlayers();
     ClearData();
-    if (!lm->CreateBoard()) return false;
+    Entity::GridManager* board = lm->CreateBoard();
+    if (!board) return false;
     ++matchId;
     running_ = true;
-    order = Rules::TurnOrder::Init(index, lm->gameMode);
-    const int n = order.totalPlayers;
+    match = Rules::MakeMatch(board->board, index, lm->gameMode, lm->gameType);
+    const int n = match.seatCount();
 
     if (auto* g = playerGrid.get()) g->SetAsLastSibling();
     for (auto& h : diceHolders)
         if (auto* g = h.get()) g->SetAsLastSibling();
 
+    engine::Ref<PlayerManager> self(this);
     std::vector<Player*> made;
     for (int seat = 0; seat < n; ++seat) {
         const auto s = static_cast<size_t>(seat);
@@ -55,6 +72,10 @@ bool PlayerManager::Init(int index) {
         Player* token = obj ? obj->GetComponent<Player>() : nullptr;
         if (!token) continue;
         token->seat = seat;
+        token->board = engine::Ref<Entity::GridManager>(board);
+        token->OnArrived.AddListener([self](Player& p) {
+            if (auto* pm = self.get()) pm->OnTokenArrived(p);
+        });
         obj->rect.localPosition = initialPlayerPosition[s];
         token->_initialPosition = initialPlayerPosition[s];
         token->_towards = token->Position();
@@ -69,7 +90,10 @@ bool PlayerManager::Init(int index) {
         const auto s = static_cast<size_t>(seat);
         const bool on = seat < n;
         SetActive(diceHolders[s], on);
-        if (auto* d = dices[s].get()) d->gameObject().SetActive(on);
+        if (auto* d = dices[s].get()) {
+            d->matchId = matchId;
+            d->gameObject().SetActive(on);
+        }
         SetActive(profileHolderAnim[s], on);
         SetActive(playerProfile[s], on);
     }
@@ -89,36 +113,32 @@ Player* PlayerManager::TokenOfSeat(int seat) const {
     return tokens[static_cast<size_t>(seat)].get();
 }
 
-Player* PlayerManager::GetActivePlayer() const { return TokenOfSeat(order.GetActivePlayer()); }
+Player* PlayerManager::GetActivePlayer() const { return TokenOfSeat(match.ActiveSeat()); }
 
-void PlayerManager::TogglePlayer() {
+void PlayerManager::TogglePlayer(const DiceRace::TurnPass& pass) {
     // Once the last finish is in, nobody gets another turn before the win screen.
-    if (!running_ || endPending_) return;
-    auto pass = order.TogglePlayer();
-    if (!pass.passed) return;
+    if (!running_ || endPending_ || !pass.passed) return;
     Sfx("ToggleTurn");
     SetActiveDice();
     if (auto* p = GetActivePlayer()) p->ShowRing(true);
-    if (pass.startComputerRoll)
-        if (auto* d = dices[1].get()) d->AutoRollDice();
+    if (pass.computerRolls)
+        if (auto* d = dices[static_cast<size_t>(pass.seat)].get()) d->AutoRollDice(*this);
 }
 
 void PlayerManager::SetActiveDice() {
-    bool allFinished = true;
-    for (int seat : order.activePlayers)
-        if (order.seats[static_cast<size_t>(seat)].winPosition == 0) allFinished = false;
-    if (allFinished) return;
-    for (int seat : order.activePlayers) {
+    const auto& active = match.activePlayers();
+    if (std::all_of(active.begin(), active.end(), [this](int seat) { return match.seat(seat).winPosition != 0; })) return;
+    for (int seat : active) {
         const auto s = static_cast<size_t>(seat);
         SetActive(diceHolders[s], false);
         if (auto* d = dices[s].get()) d->isDiceTurn = false;
         ShowHighlight(seat, false);
     }
-    const int active = order.GetActivePlayer();
-    if (active < 0) return;
-    const auto a = static_cast<size_t>(active);
+    const int seat = match.ActiveSeat();
+    if (seat < 0) return;
+    const auto a = static_cast<size_t>(seat);
     SetActive(diceHolders[a], true);
-    ShowHighlight(active, true);
+    ShowHighlight(seat, true);
     if (auto* d = dices[a].get()) {
         d->isDiceTurn = true;
         if (auto* img = d->_diceImage.get()) img->sprite = vorquilDice;
@@ -142,45 +162,17 @@ void PlayerManager::DeactivateSeat(int seat) {
     }
 }
 
-void PlayerManager::DeactivateCurrentPlayer() {
-    DeactivateSeat(order.GetActivePlayer());
-    order.DeactivateCurrentPlayer();
-}
-
-void PlayerManager::RecordFinish(int& leaderBoardCount) {
-    const int seat = order.GetActivePlayer();
-    if (seat < 0) return;
-    DeactivateSeat(seat);
-    order.HandleFindIndex100(leaderBoardCount);
-    if (auto* p = TokenOfSeat(seat)) p->winPosition = order.seats[static_cast<size_t>(seat)].winPosition;
-}
-
-void PlayerManager::ForfeitCurrentPlayer() {
-    auto* lm = LevelManager::Instance.get();
-    if (!lm || !running_ || order.activePlayers.size() < 2) return;
-    if (auto* p = GetActivePlayer()) p->ShowRing(false);
-    Sfx("ToggleTurn");
-    order.ForfeitCurrentPlayer(lm->leaderBoardCount);
-    // The opponent is recorded as the finisher: it is the last seat that left play.
-    const int opponent = order.playerLeaderboard.empty() ? -1 : order.playerLeaderboard.back();
-    DeactivateSeat(opponent);
-    if (auto* p = TokenOfSeat(opponent)) p->winPosition = order.seats[static_cast<size_t>(opponent)].winPosition;
-    ShowWinScreen(false);
-}
-
 void PlayerManager::ShowWinScreen(bool flag) {
-    auto* lm = LevelManager::Instance.get();
-    if (!lm || !running_) return;
+    if (!running_) return;
     running_ = false;
     endPending_ = false;
-    const auto& ranking = order.ShowWinScreen(flag, lm->gameType);
     rankingNames.clear();
-    for (int seat : ranking) {
+    for (int seat : match.End(flag)) {
         Player* p = TokenOfSeat(seat);
         rankingNames.push_back(p ? p->name : std::string());
     }
     for (auto& h : diceHolders) SetActive(h, false);
-    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->SetScreen(Screens::VQScreen::Slot("WinScreen"));
+    OnMatchEnded.Invoke();
 }
 
 void PlayerManager::StartEndOfMatch() {
@@ -195,9 +187,9 @@ engine::Routine PlayerManager::EndOfMatch(int id) {
 }
 
 void PlayerManager::ClearData() {
-    order = Rules::TurnOrder{};
-    order.activePlayers.clear();
-    order.playerTurnCount = 0;
+    match = DiceRace::Match{};
+    pending_.reset();
+    step_ = 0;
     for (auto& t : tokens) t = nullptr;
     for (auto& s : finalSeats_) s = nullptr;
     running_ = false;
@@ -214,15 +206,15 @@ void PlayerManager::DestroyToken(int seat) {
 }
 
 void PlayerManager::DestroyPlayers() {
-    for (int seat : order.playerLeaderboard) DestroyToken(seat);
+    for (int seat : match.playerLeaderboard()) DestroyToken(seat);
 }
 
 void PlayerManager::DestroyActivePlayers() {
-    for (int seat : order.activePlayers) DestroyToken(seat);
+    for (int seat : match.activePlayers()) DestroyToken(seat);
 }
 
 void PlayerManager::ToggleActivationOfPlayers(bool flag) {
-    for (int seat : order.activePlayers)
+    for (int seat : match.activePlayers())
         if (Player* p = TokenOfSeat(seat)) p->gameObject().SetActive(flag);
 }
 
@@ -250,11 +242,13 @@ void PlayerManager::ShowHighlight(int seat, bool on) {
 }
 
 void PlayerManager::ExitMatch() {
+    // Whatever is still animating reports into a match that has been left.
+    match.Leave();
     DestroyPlayers();
     DestroyActivePlayers();
     if (auto* lm = LevelManager::Instance.get()) lm->DestroyBoard();
     ClearData();
-    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->SetScreen(Screens::VQScreen::Slot("MainMenu"));
+    OnMatchLeft.Invoke();
 }
 
 std::string PlayerManager::PiecePicture() const {
@@ -266,27 +260,26 @@ std::string PlayerManager::PiecePicture() const {
 
 nlohmann::json PlayerManager::SeatState(int seat) const {
     const Player* p = TokenOfSeat(seat);
-    const auto s = static_cast<size_t>(seat);
-    const auto* rec = s < order.seats.size() ? &order.seats[s] : nullptr;
-    if (!p) return finalSeats_[s];
+    if (!p) return finalSeats_[static_cast<size_t>(seat)];
+    const DiceRace::SeatRecord& rec = match.seat(seat);
     return {{"seat", seat},
             {"name", p->name},
             {"progressWayCount", p->progressWayCount},
-            {"winPosition", rec ? rec->winPosition : p->winPosition},
-            {"exhaustCount", p->exhaustCount},
+            {"winPosition", rec.winPosition},
+            {"exhaustCount", rec.exhaustCount},
             {"isMoveAllowed", p->isMoveAllowed}};
 }
 
 nlohmann::json PlayerManager::Describe() const {
     nlohmann::json seats = nlohmann::json::array();
-    for (int seat = 0; seat < static_cast<int>(order.seats.size()); ++seat) {
+    for (int seat = 0; seat < match.seatCount(); ++seat) {
         nlohmann::json st = SeatState(seat);
         if (!st.is_null()) seats.push_back(st);
     }
-    return {{"playerTurnCount", order.playerTurnCount},
-            {"totalPlayers", order.seats.empty() ? 0 : order.totalPlayers},
-            {"activePlayers", order.activePlayers},
-            {"playerLeaderboard", order.playerLeaderboard},
+    return {{"playerTurnCount", match.playerTurnCount()},
+            {"totalPlayers", match.seatCount()},
+            {"activePlayers", match.activePlayers()},
+            {"playerLeaderboard", match.playerLeaderboard()},
             {"seats", seats}};
 }
 

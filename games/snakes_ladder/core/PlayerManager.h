@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "games/snakes_ladder/rules/TurnOrder.h"
+#include "engine/ui/Event.h"
+#include "games/dice_race/Match.h"
+#include "games/snakes_ladder/rules/TurnTimer.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
 class Dice;
@@ -16,8 +19,9 @@ class Player;
 
 namespace Snakes_Ladder::Scripts::Core {
 
-// The seats of a match: tokens, dice and highlights, the turn order, the computer
-// seat, and the end of the match with its ranking.
+// The seats of a match: tokens, dice and highlights. It holds the match, which
+// decides every roll, lost turn and finish; this component only animates the
+// outcome step by step and tells the match when the token has come to rest.
 class PlayerManager : public engine::Component {
     PARLOR_COMPONENT(PlayerManager)
 public:
@@ -35,9 +39,14 @@ public:
     engine::Ref<engine::GameObject> homeTransform;
     engine::Ref<engine::GameObject> playerGrid;
     std::string vorquilDice = "dice/neutral";
-    Rules::TurnOrder order;
+    DiceRace::Match match;
     std::vector<std::string> rankingNames;  // names of the final ranking, best first
     int matchId = 0;
+
+    // Raised for the screens: the win screen is due, the match was left, a missed turn is marked (index, seat).
+    engine::Event<> OnMatchEnded;
+    engine::Event<> OnMatchLeft;
+    engine::Event<int, int> OnMissedMove;
 
     static inline engine::Ref<PlayerManager> Instance;
 
@@ -45,15 +54,19 @@ public:
     bool Init(int index);
     Entity::Player* GetActivePlayer() const;
     Entity::Player* TokenOfSeat(int seat) const;
-    int totalPlayers() const { return order.totalPlayers; }
-    bool matchRunning() const { return running_; }
-    void TogglePlayer();
+    int totalPlayers() const { return match.seatCount(); }
+    bool matchRunning() const { return running_ && match.running(); }
+
+    // The active seat rolled `number`: the match decides, the tokens animate it.
+    void PlayRoll(int number);
+    // The active seat's timer ran out.
+    void TurnRanOut(int seat);
+    // What the turn timer needs to know this frame; the caller adds whether the rules card is gone.
+    Rules::TimerFrame TimerFrame() const;
+
+    // Shows the turn the match passed on: the new seat's die and ring, and the computer's roll.
+    void TogglePlayer(const DiceRace::TurnPass& pass);
     void SetActiveDice();
-    void DeactivateCurrentPlayer();
-    // The active seat reached square 100: its place is recorded and it leaves play.
-    void RecordFinish(int& leaderBoardCount);
-    // The active seat lost its last allowed turn: the opponent is recorded as the finisher.
-    void ForfeitCurrentPlayer();
     void ShowWinScreen(bool flag);
     // A token finished and one is left: the match ends after a short delay.
     void StartEndOfMatch();
@@ -72,12 +85,20 @@ public:
     nlohmann::json Describe() const override;
 
 private:
+    void OnDieClicked(Entity::Dice& die);
+    void OnComputerTurn(Entity::Dice& die);
+    void OnDieRolled(int number);
+    void RollDie(Entity::Dice& die);
+    void OnTokenArrived(Entity::Player& token);
+    void LayOutSharedSquare(Entity::Player& token);
     void DeactivateSeat(int seat);
     void DestroyToken(int seat);
     engine::Routine EndOfMatch(int id);
     nlohmann::json SeatState(int seat) const;
     std::array<nlohmann::json, kSeats> finalSeats_;  // seats whose tokens were already destroyed
-    bool running_ = false;
+    std::optional<DiceRace::RollOutcome> pending_;   // the roll being animated
+    size_t step_ = 0;                                // its move now playing
+    bool running_ = false;                           // a match is shown, its win screen not yet
     bool endPending_ = false;
 };
 

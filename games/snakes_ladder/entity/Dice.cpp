@@ -7,14 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "games/dice_race/Dice.h"
-#include "games/snakes_ladder/core/AudioManager.h"
-#include "games/snakes_ladder/core/LevelManager.h"
-#include "games/snakes_ladder/core/PlayerManager.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
-
-using Core::LevelManager;
-using Core::PlayerManager;
 
 namespace {
 constexpr const char* kDefaultDesign = "Dice Default";
@@ -30,9 +24,6 @@ const Design* OwnRoll(const std::string& design) {
     return d && d->rollState ? d : nullptr;
 }
 
-int DrawNumber() {
-    return DiceRace::DrawFace([](int a, int b) { return engine::Random::Range(a, b); });
-}
 }  // namespace
 
 std::string Dice::RollState(const std::string& design) {
@@ -87,43 +78,16 @@ void Dice::OnEnable() {
     gameObject().rect.rotation = 0;
 }
 
-void Dice::OnDiceClicked() {
-    auto* lm = LevelManager::Instance.get();
-    auto* pm = PlayerManager::Instance.get();
-    if (!lm || !pm) return;
-    const int active = pm->order.GetActivePlayer();
-    if (lm->AgainstComputer() && active == 1) return;  // the computer's die
-    if (!LevelManager::IsGameRunning || !isDiceTurn) return;
-    pm->ShowHighlight(active, false);
-    Core::StopSfx("clock_tick");
-    Core::Sfx("DiceRoll");
-    Roll(DrawNumber());
-}
+void Dice::AutoRollDice(engine::Component& host) { host.StartCoroutine(ComputerRoll(matchId)); }
 
-void Dice::AutoRollDice() {
-    auto* pm = PlayerManager::Instance.get();
-    if (pm) pm->StartCoroutine(ComputerRoll(pm->matchId));
-}
-
-engine::Routine Dice::ComputerRoll(int matchId) {
+engine::Routine Dice::ComputerRoll(int forMatch) {
     engine::Ref<Dice> self(this);
     co_await engine::Wait::Seconds(engine::Random::Range(0.7f, 5.0f));
-    auto* pm = PlayerManager::Instance.get();
-    if (!self || !pm || pm->matchId != matchId || !pm->matchRunning() || !isDiceTurn) co_return;
-    Core::Sfx("DiceRoll");
-    Roll(DrawNumber());
+    if (!self || forMatch != matchId || !isDiceTurn) co_return;
+    OnComputerTurn.Invoke(*this);
 }
 
-void Dice::Roll(int number) {
-    auto* lm = LevelManager::Instance.get();
-    auto* pm = PlayerManager::Instance.get();
-    if (!lm || !pm) return;
-    lm->RolledDiceNumber = number;
-    // The roll is carried by the seat manager, which stays active while the play screen is covered.
-    pm->StartCoroutine(DiceRoll(DiceRace::FaceIndex(number), pm->matchId));
-}
-
-engine::Routine Dice::DiceRoll(int index, int matchId) {
+engine::Routine Dice::DiceRoll(int index, int forMatch) {
     engine::Ref<Dice> self(this);
     isDiceTurn = false;
     const std::string design = Design();
@@ -138,10 +102,8 @@ engine::Routine Dice::DiceRoll(int index, int matchId) {
     auto faces = Faces(design);
     if (auto* img = _diceImage.get(); img && index >= 0 && index < static_cast<int>(faces.size())) img->sprite = faces[static_cast<size_t>(index)];
     co_await engine::Wait::Seconds(0.2);
-    auto* pm = PlayerManager::Instance.get();
-    auto* lm = LevelManager::Instance.get();
-    if (!pm || !lm || pm->matchId != matchId || !pm->matchRunning()) co_return;
-    lm->RandomPlayerMove(index + 1);
+    if (!self || forMatch != matchId) co_return;
+    OnRolled.Invoke(index + 1);
 }
 
 nlohmann::json Dice::Describe() const {

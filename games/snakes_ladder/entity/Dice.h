@@ -7,11 +7,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
 
-// One seat's die: rolled by a tap for a person, by itself for the computer.
+// One seat's die: tapped by a person, rolled after a delay for the computer.
+// It animates the roll it is given and reports; the seat manager decides.
 class Dice : public engine::Component {
     PARLOR_COMPONENT(Dice)
 public:
@@ -23,11 +25,17 @@ public:
     engine::Vector2 _initialPosition;
     engine::Vector3 _initialScale{1, 1, 1};
     int seat = 0;
+    int matchId = 0;  // the match it rolls for; a roll of an earlier match reports nothing
 
-    void OnDiceClicked();
-    void AutoRollDice();
-    // The roll animation for face `index` (0..5), ending in the move.
-    engine::Routine DiceRoll(int index, int matchId);
+    engine::Event<Dice&> OnClicked;       // a person tapped the die
+    engine::Event<Dice&> OnComputerTurn;  // the computer's delay has passed on its turn
+    engine::Event<int> OnRolled;          // the roll animation ended on this number
+
+    void OnDiceClicked() { OnClicked.Invoke(*this); }
+    // The computer's roll: after 0.7 to 5 seconds, run on `host`.
+    void AutoRollDice(engine::Component& host);
+    // The roll animation for face `index` (0..5), ending in OnRolled.
+    engine::Routine DiceRoll(int index, int forMatch);
 
     // The design this die shows and its roll state and faces.
     std::string Design() const;
@@ -39,8 +47,7 @@ public:
     nlohmann::json Describe() const override;
 
 private:
-    void Roll(int number);
-    engine::Routine ComputerRoll(int matchId);
+    engine::Routine ComputerRoll(int forMatch);
 };
 
 }  // namespace Snakes_Ladder::Scripts::Entity

@@ -1,17 +1,14 @@
 #include "games/snakes_ladder/entity/Grid.h"
 
 #include "engine/core/GameObject.h"
-#include "games/snakes_ladder/core/AudioManager.h"
-#include "games/snakes_ladder/core/LevelManager.h"
-#include "games/snakes_ladder/core/PlayerManager.h"
 #include "games/snakes_ladder/entity/Player.h"
 #include "games/snakes_ladder/entity/Snake.h"
+#include "games/snakes_ladder/entity/Sound.h"
+#include "games/snakes_ladder/rules/SharedSquareLayout.h"
 #include "games/snakes_ladder/rules/SnakeAnimations.h"
+#include "games/snakes_ladder/rules/SnakesMatch.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
-
-using Core::LevelManager;
-using Core::PlayerManager;
 
 engine::Vector2 WorldPositionOf(const engine::GameObject& obj) {
     engine::Vector2 p{0, 0};
@@ -24,50 +21,38 @@ engine::Vector2 WorldPositionOf(const engine::GameObject& obj) {
 
 engine::Vector2 Grid::WorldPosition() const { return WorldPositionOf(gameObject()); }
 
-void Grid::CheckGridStatus(Player* player) {
+void Grid::CheckGridStatus(Player* player, const DiceRace::CellEffect* effect) {
     if (!player) return;
     playerOnGrid = engine::Ref<Player>(player);
-    auto* lm = LevelManager::Instance.get();
-    auto* pm = PlayerManager::Instance.get();
-    if (IsSnake) {
-        LevelManager::IsSnakeAnimPlaying = true;
-        biting_ = true;
-        Core::Sfx("SnakeHiss");
-        player->ShowPicture(false);
-        Snake* snake = gameObject().GetComponentInChildren<Snake>(true);
-        const int id = snake ? snake->snakeId : 0;
-        if (Rules::IsDoubleSnake(id)) _doubleSnake = engine::Ref<DoubleSnake>(dynamic_cast<DoubleSnake*>(snake));
-        if (snake) snake->PlayBite();
-        player->SnakeBite(snakeBiteIndex);
-        StartCoroutine(BiteEnd(engine::Ref<Player>(player), engine::Ref<Snake>(snake), Rules::IsDoubleSnake(id)));
-        if (playerCount > 0) --playerCount;
-        return;
+    if (!effect) return;
+    const Rules::EffectKind kind = Rules::KindOf(*effect);
+    Sfx(Rules::EffectSound(kind));
+    switch (kind) {
+        case Rules::EffectKind::Snake: {
+            IsSnakeAnimPlaying = true;
+            biting_ = true;
+            player->ShowPicture(false);
+            Snake* snake = gameObject().GetComponentInChildren<Snake>(true);
+            const int id = snake ? snake->snakeId : 0;
+            if (Rules::IsDoubleSnake(id)) _doubleSnake = engine::Ref<DoubleSnake>(dynamic_cast<DoubleSnake*>(snake));
+            if (snake) snake->PlayBite();
+            player->SnakeBite(effect->to);
+            StartCoroutine(BiteEnd(engine::Ref<Player>(player), engine::Ref<Snake>(snake), id));
+            break;
+        }
+        case Rules::EffectKind::Slide: player->SlideDown(effect->to); break;
+        case Rules::EffectKind::Ladder: player->ClimbLadder(effect->to); break;
+        case Rules::EffectKind::None: return;
     }
-    if (IsSlide) {
-        Core::Sfx("Slide");
-        player->SlideDown(slideIndex);
-        if (pm) pm->ToggleAnimator(true);
-        if (playerCount > 0) --playerCount;
-        return;
-    }
-    if (lm) lm->slideCheck = false;
-    if (IsLadder) {
-        Core::Sfx("LadderClimbing");
-        player->ClimbLadder(ladderClimbIndex);
-        if (playerCount > 0) --playerCount;
-        return;
-    }
-    if (pm) {
-        pm->ToggleAnimator(false);
-        pm->TogglePlayer();
-    }
+    playerCount = Rules::LeaveSharedSquare(playerCount);
 }
 
-engine::Routine Grid::BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, bool isDouble) {
-    if (isDouble) {
+engine::Routine Grid::BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, int snakeId) {
+    // The token stays hidden for a minimum time, then until the bite animation reports its end.
+    if (Rules::IsDoubleSnake(snakeId)) {
         engine::Ref<LowerSnakeBody> lower;
         if (auto* d = dynamic_cast<DoubleSnake*>(snake.get())) lower = d->lowerSnakeBody;
-        co_await engine::Wait::Seconds(1.0);
+        co_await engine::Wait::Seconds(Rules::BiteMinimumWait(snakeId));
         // Only the authored animation ends the bite; a snake that is gone cannot.
         // Built before the co_await: GCC 12 destroys a capturing lambda written inside co_await twice.
         auto bitten = engine::Wait::Until([lower] { return !lower || lower->isAnimEnd; });
@@ -75,19 +60,19 @@ engine::Routine Grid::BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> sna
         if (auto* p = player.get()) p->ShowPicture(true);
         if (auto* l = lower.get()) l->isAnimEnd = false;
     } else {
-        co_await engine::Wait::Seconds(0.51);
+        co_await engine::Wait::Seconds(Rules::BiteMinimumWait(snakeId));
         auto bitten = engine::Wait::Until([snake] { return !snake || snake->isAnimEnd; });
         co_await bitten;
         if (auto* p = player.get()) p->ShowPicture(true);
         if (auto* s = snake.get()) s->isAnimEnd = false;
     }
     biting_ = false;
-    LevelManager::IsSnakeAnimPlaying = false;
+    IsSnakeAnimPlaying = false;
 }
 
 void Grid::OnDestroy() {
     // A board removed in the middle of a bite leaves no bite playing behind it.
-    if (biting_) LevelManager::IsSnakeAnimPlaying = false;
+    if (biting_) IsSnakeAnimPlaying = false;
 }
 
 nlohmann::json Grid::Describe() const {

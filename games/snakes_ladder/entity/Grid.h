@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "games/dice_race/Match.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
 
@@ -25,15 +26,20 @@ public:
     engine::Ref<DoubleSnake> _doubleSnake;
     int index = 0;
 
-    // A token stopped here: start its snake, slide or ladder move, or pass the turn.
-    void CheckGridStatus(Player* player);
+    // A bite is running: the token stays hidden until the snake's animation ends.
+    static inline bool IsSnakeAnimPlaying = false;
+
+    // A token stopped here. With the effect the match resolved for this square,
+    // play it (its sound and, for a snake, the bite) and start the token's
+    // straight move; without one, only remember the token.
+    void CheckGridStatus(Player* player, const DiceRace::CellEffect* effect);
     engine::Vector2 WorldPosition() const;
 
     void OnDestroy() override;
     nlohmann::json Describe() const override;
 
 private:
-    engine::Routine BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, bool isDouble);
+    engine::Routine BiteEnd(engine::Ref<Player> player, engine::Ref<Snake> snake, int snakeId);
     bool biting_ = false;
 };
 

@@ -2,40 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "games/snakes_ladder/core/AudioManager.h"
-#include "games/snakes_ladder/core/LevelManager.h"
-#include "games/snakes_ladder/core/PlayerManager.h"
 #include "games/snakes_ladder/entity/Grid.h"
 #include "games/snakes_ladder/entity/GridManager.h"
-#include "games/snakes_ladder/rules/FinishLayout.h"
-#include "games/snakes_ladder/rules/MoveRules.h"
-#include "games/snakes_ladder/rules/SharedSquareLayout.h"
+#include "games/snakes_ladder/entity/Sound.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
 
-using Core::LevelManager;
-using Core::PlayerManager;
 using engine::Vector2;
 
 namespace {
 constexpr float kArrived = 1e-10f;
-constexpr float kInterfaceUnitsPerBoardUnit = 100.0f;
 
 float Dist2(Vector2 a, Vector2 b) {
     Vector2 d = a - b;
     return d.x * d.x + d.y * d.y;
-}
-
-GridManager* Board() {
-    auto* lm = LevelManager::Instance.get();
-    return lm ? lm->currentGridManager.get() : nullptr;
-}
-
-void Apply(Player& p, const DiceRace::Placement& place) {
-    if (place.scale) p.SetScale(*place.scale);
-    auto& pos = p.gameObject().rect.localPosition;
-    pos.y += place.raise;
-    pos.x += place.shiftX / kInterfaceUnitsPerBoardUnit;
 }
 }  // namespace
 
@@ -79,8 +59,21 @@ void Player::SetPlayerPosition() {
     if (auto* t = playerTransform.get()) t->rect.localPosition.y = 0;
 }
 
+void Player::Walk(const std::vector<int>& waypoints) {
+    GridManager* gm = board.get();
+    Grid* target = gm && !waypoints.empty() ? gm->At(waypoints.back()) : nullptr;
+    if (!target) return;
+    path_ = waypoints;
+    pathIndex_ = 0;
+    wayCount = path_.front();
+    progressWayCount = path_.back();
+    _towards = target->WorldPosition();
+    currentGrid = engine::Ref<Grid>(target);
+    isMoveAllowed = true;
+}
+
 void Player::StartStraightMove(int index) {
-    GridManager* gm = Board();
+    GridManager* gm = board.get();
     Grid* target = gm ? gm->At(index) : nullptr;
     if (!target) return;
     progressWayCount = index;
@@ -102,7 +95,6 @@ void Player::ClimbLadder(int index) {
 
 void Player::SlideDown(int index) {
     isSliderslide = true;
-    if (auto* lm = LevelManager::Instance.get()) lm->slideCheck = true;
     StartStraightMove(index);
 }
 
@@ -119,17 +111,17 @@ void Player::MoveTowards(Vector2 target, float step) {
 
 void Player::Update() {
     if (!isMoveAllowed) return;
-    GridManager* gm = Board();
+    GridManager* gm = board.get();
     if (!gm) return;
     const float step = _speed * engine::Time::deltaTime;
     if (straightMove()) {
         MoveTowards(_towards, step);
     } else {
-        Grid* next = wayCount <= progressWayCount ? gm->At(wayCount) : nullptr;
-        if (next && Dist2(Position(), next->WorldPosition()) < kArrived) {
-            Core::Sfx("PuckWalk");
-            ++wayCount;
-            next = wayCount <= progressWayCount ? gm->At(wayCount) : nullptr;
+        Grid* next = pathIndex_ < path_.size() ? gm->At(path_[pathIndex_]) : nullptr;
+        if (next && pathIndex_ + 1 < path_.size() && Dist2(Position(), next->WorldPosition()) < kArrived) {
+            Sfx("PuckWalk");
+            wayCount = path_[++pathIndex_];
+            next = gm->At(wayCount);
         }
         MoveTowards(next ? next->WorldPosition() : _towards, step);
     }
@@ -138,38 +130,11 @@ void Player::Update() {
 }
 
 void Player::Arrive() {
-    auto* lm = LevelManager::Instance.get();
-    auto* pm = PlayerManager::Instance.get();
     isBitBySnake = isLadderClimb = isSliderslide = false;
     wayCount = progressWayCount;
-    bool finished = false;
-    if (lm && Rules::IsFinishSquare(progressWayCount)) {
-        SetScale(Rules::kFinishScale);
-        Apply(*this, Rules::FinishPlacement(lm->leaderBoardCount));
-        lm->HandleFindIndex100();
-        finished = true;
-    }
-    if (pm && pm->order.IsLastPlayerLeft()) pm->StartEndOfMatch();
-    // A finished token no longer plays; square 100 has its own layout above.
-    if (!finished) LayOutSharedSquare();
+    path_.clear();
     isMoveAllowed = false;
-    if (auto* g = currentGrid.get()) g->CheckGridStatus(this);
-}
-
-void Player::LayOutSharedSquare() {
-    auto* pm = PlayerManager::Instance.get();
-    Grid* square = currentGrid.get();
-    if (!pm || !square) return;
-    std::vector<Player*> others;
-    for (int seat : pm->order.activePlayers) {
-        Player* p = pm->TokenOfSeat(seat);
-        if (p && p != this && !p->isMoveAllowed && p->progressWayCount == progressWayCount) others.push_back(p);
-    }
-    auto out = Rules::LayoutSharedSquare(square->playerCount, static_cast<int>(others.size()));
-    square->playerCount = out.playerCount;
-    Apply(*this, out.arriving);
-    for (auto& o : out.others)
-        if (o.other >= 0 && o.other < static_cast<int>(others.size())) others[static_cast<size_t>(o.other)]->SetScale(o.scale);
+    OnArrived.Invoke(*this);
 }
 
 nlohmann::json Player::Describe() const {
@@ -180,8 +145,6 @@ nlohmann::json Player::Describe() const {
             {"progressWayCount", progressWayCount},
             {"wayCount", wayCount},
             {"isMoveAllowed", isMoveAllowed},
-            {"winPosition", winPosition},
-            {"exhaustCount", exhaustCount},
             {"scale", scale()},
             {"position", {p.x, p.y}},
             {"pictureShown", pic && pic->enabled()},

@@ -1,17 +1,24 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
 #include "games/snakes_ladder/rules/TurnTimer.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
 
-// The ring that empties around the active seat's die; the turn passes when it is empty.
+// The ring that empties around the active seat's die. When it is empty the
+// timer reports it; the match decides whether the turn passes or is forfeited.
 class Timer : public engine::Component {
     PARLOR_COMPONENT(Timer)
 public:
     engine::Ref<engine::Image> fillBar;
     int seat = 0;
+    // What the match looks like this frame (moving token, rules card, mode); wired with the scene.
+    std::function<Rules::TimerFrame()> frameSource;
+    engine::Event<int> OnTimeUp;  // the seat's turn ran out
 
     float remainingDuration() const { return timer_.remainingDuration(); }
     bool isPlaying() const { return timer_.isPlaying(); }

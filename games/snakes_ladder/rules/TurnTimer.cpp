@@ -7,7 +7,7 @@ void TurnTimer::Activate() {
     _isExpired = false;
 }
 
-TimerReport TurnTimer::Update(const TimerFrame& frame, int& exhaustCount) {
+TimerReport TurnTimer::Update(const TimerFrame& frame) {
     TimerReport report;
     if (_isExpired || !frame.anyTokenPlaying || frame.activeTokenMoving) return report;
 
@@ -25,20 +25,10 @@ TimerReport TurnTimer::Update(const TimerFrame& frame, int& exhaustCount) {
         return report;
     }
 
-    // Time is up.
     report.stopClockTick = true;
-    if (frame.againstComputer) {
-        ++exhaustCount;
-        if (exhaustCount <= kForfeitAt) report.missedMoveIndex = exhaustCount - 1;
-    }
+    report.timeUp = true;
     _isPlaying = false;
     _isExpired = true;
-    if (exhaustCount >= kForfeitAt) {
-        // ForfeitCurrentPlayer passes the turn itself, before recording the opponent.
-        report.forfeit = true;
-        return report;
-    }
-    report.passTurn = true;
     _fillAmount = _remainingDuration / kFullTime;
     return report;
 }

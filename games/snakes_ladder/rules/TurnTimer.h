@@ -16,29 +16,23 @@ struct TimerFrame {
 struct TimerReport {
     bool playClockTick = false;  // start "clock_tick"
     bool stopClockTick = false;  // stop "clock_tick"
-    int missedMoveIndex = -1;    // turn missed-turn indicator n (0..3) red
-    bool passTurn = false;       // the turn ran out: hide the ring, TogglePlayer
-    // The 4th lost turn: log kExhaustedLog, hide the ring, ForfeitCurrentPlayer
-    // (which passes the turn itself) and ShowWinScreen(false). passTurn stays false.
-    bool forfeit = false;
+    // The turn ran out: the match decides what follows (DiceRace::Match::TurnRanOut).
+    bool timeUp = false;
 };
 
-// The turn timer of one seat: 100 units drained at 6.5 per second (about 15.4
-// seconds a turn). Against the computer each lost turn counts in the seat's
-// exhaustCount and the 4th forfeits the match; local matches only pass the turn.
+// The clock of one seat's turn: 100 units drained at 6.5 per second (about 15.4
+// seconds a turn), ticking for the last 20 units.
 class TurnTimer {
 public:
     static constexpr float kFullTime = 100.0f;
     static constexpr float kDrainPerSecond = 6.5f;
     static constexpr float kClockBelow = 20.0f;
-    static constexpr int kForfeitAt = 4;
-    static constexpr const char* kExhaustedLog = "player's turn is exhausted";
 
     // The seat's turn starts (its dice holder is shown): full time again.
     void Activate();
 
-    // One frame of the active seat's turn; exhaustCount is the active token's.
-    TimerReport Update(const TimerFrame& frame, int& exhaustCount);
+    // One frame of the active seat's turn.
+    TimerReport Update(const TimerFrame& frame);
 
     float remainingDuration() const { return _remainingDuration; }
     bool isPlaying() const { return _isPlaying; }

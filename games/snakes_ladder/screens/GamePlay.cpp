@@ -85,7 +85,7 @@ void GamePlay::OnPauseClicked() {
     Click();
     auto* sm = ScreenManager::Instance.get();
     if (!AgainstComputer() && sm)
-        sm->Show("Pause");
+        sm->Show<Pause>();
     else
         OnBack();
 }

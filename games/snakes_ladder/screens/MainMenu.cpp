@@ -5,6 +5,7 @@
 #include "games/snakes_ladder/screens/ModeSelScreen.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 #include "games/snakes_ladder/screens/WinScreen.h"
+#include "games/snakes_ladder/screens/shop/Shop.h"
 #include "shell/base/ContentManager.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/screens/BaseScreen.h"
@@ -48,7 +49,7 @@ void MainMenu::OnInfoClicked(int index) {
 void MainMenu::OnInfoClose() { SetActive(infoPanel, false); }
 
 void MainMenu::OnShopClicked() {
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("Shop");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<Shop>();
 }
 
 void MainMenu::OnProfileClicked() {

@@ -5,6 +5,8 @@
 #include "games/snakes_ladder/core/AudioManager.h"
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
+#include "games/snakes_ladder/screens/GamePlay.h"
+#include "games/snakes_ladder/screens/MainMenu.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 #include "shell/entity/PlayerData.h"
 
@@ -50,7 +52,7 @@ engine::Routine MultiplayerScreen::EnterAsync(VQScreen*) {
         PlayerData::SetCoins(PlayerData::Coins() + PlayerData::CurrentBet);
         PlayerData::CurrentBet = 0;
         ShowDialog("No Players Found", "Please check your internet connection", "Okay");
-        if (sm) sm->Show("MainMenu");
+        if (sm) sm->Show<MainMenu>();
         co_return;
     }
     const std::string* name = Pick(opponentName);
@@ -69,10 +71,10 @@ engine::Routine MultiplayerScreen::EnterAsync(VQScreen*) {
         PlayerData::SetCoins(PlayerData::Coins() + PlayerData::CurrentBet);
         PlayerData::CurrentBet = 0;
         ShowBoardError();
-        sm->Show("MainMenu");
+        sm->Show<MainMenu>();
         co_return;
     }
-    sm->Show("GamePlay");
+    sm->Show<GamePlay>();
     lm->ActivateGamePlayObjects();
     pm->Init(2);
 }

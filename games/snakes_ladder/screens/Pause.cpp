@@ -4,6 +4,7 @@
 #include "games/snakes_ladder/core/AudioManager.h"
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
+#include "games/snakes_ladder/screens/GamePlay.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 
 namespace Snakes_Ladder::Scripts::Screens {
@@ -27,7 +28,7 @@ engine::Routine Pause::ExitAsync(VQScreen*) {
 }
 
 void Pause::OnContinue() {
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("GamePlay");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<GamePlay>();
 }
 
 void Pause::OnBack() {

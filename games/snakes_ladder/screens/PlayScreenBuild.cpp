@@ -36,7 +36,7 @@ Animator::State Pulse(Ref<GameObject> obj) {
     return st;
 }
 
-void BuildSeat(GameObject* play, GamePlay* gp, Core::PlayerManager* pm, int seat) {
+void BuildSeat(GameObject* play, GamePlay* gp, Core::PlayerManager* pm, ScreenManager* sm, int seat) {
     const auto s = static_cast<size_t>(seat);
     const Corner& c = kCorners[seat];
     auto group = ui::Group(play, "seat" + std::to_string(seat));
@@ -71,6 +71,18 @@ void BuildSeat(GameObject* play, GamePlay* gp, Core::PlayerManager* pm, int seat
     auto* timer = holder.go->AddComponent<Entity::Timer>();
     timer->fillBar = Ref<Image>(ring);
     timer->seat = seat;
+    Ref<Core::PlayerManager> seats(pm);
+    Ref<ScreenManager> manager(sm);
+    timer->frameSource = [seats, manager] {
+        Rules::TimerFrame frame;
+        frame.anyTokenPlaying = false;
+        if (auto* p = seats.get()) frame = p->TimerFrame();
+        frame.isInfoPanelShown = manager && manager->isInfoPanelShown;
+        return frame;
+    };
+    timer->OnTimeUp.AddListener([seats](int s) {
+        if (auto* p = seats.get()) p->TurnRanOut(s);
+    });
 
     auto die = ui::Btn(holder, "dice" + std::to_string(seat), "Dice.OnDiceClicked", nullptr, Color::White(), "dice/neutral").Size(120, 120);
     auto* dice = die.go->AddComponent<Entity::Dice>();
@@ -165,7 +177,11 @@ void BuildPlayScreen(GameObject* screens, const SceneParts& parts) {
     // No backdrop: the board and the tokens are drawn in the world behind this screen.
     auto play = ui::Group(screens, "GamePlay");
     auto* gp = play.go->AddComponent<GamePlay>();
-    for (int seat = 0; seat < Core::PlayerManager::kSeats; ++seat) BuildSeat(play, gp, parts.players, seat);
+    for (int seat = 0; seat < Core::PlayerManager::kSeats; ++seat) BuildSeat(play, gp, parts.players, parts.screens, seat);
+    Ref<GamePlay> screen(gp);
+    parts.players->OnMissedMove.AddListener([screen](int index, int seat) {
+        if (auto* g = screen.get()) g->ApplyMissedMove(index, seat);
+    });
     auto pauseBtn = Button(play, "pauseButton", "GamePlay.OnPauseClicked", Call(gp, [](GamePlay& g) { g.OnPauseClicked(); }), "", 0, 0, 130, 130,
                            0x2E4A38);
     pauseBtn.Anchor(0.5f, 1).Pos(0, -95);

@@ -2,10 +2,11 @@
 
 #include "economy/catalogue/LowBalanceNotice.h"
 #include "engine/core/GameObject.h"
+#include "games/snakes_ladder/core/AudioManager.h"
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/rules/MatchTypes.h"
+#include "games/snakes_ladder/screens/MultiplayerScreen.h"
 #include "games/snakes_ladder/screens/ScreenManager.h"
-#include "games/snakes_ladder/core/AudioManager.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
 
@@ -27,7 +28,7 @@ void StakeAndSearch(int stake) {
     if (auto* lm = Core::LevelManager::Instance.get()) lm->gameMode = Rules::kAgainstComputer;
     PlayerData::SetCoins(PlayerData::Coins() - stake);
     PlayerData::CurrentBet = stake;
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MultiplayerScreen");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<MultiplayerScreen>();
 }
 
 void ShowBoardError() { ShowDialog("Board Error", "The boards of this game could not be loaded.", "Okay"); }

@@ -28,7 +28,7 @@ bool ScreenManager::NoInternetShown() const {
 void ScreenManager::UnPause() {
     engine::Time::timeScale = 1;
     isInfoPanelShown = true;
-    if (auto* gp = dynamic_cast<GamePlay*>(VQScreen::Slot("GamePlay"))) gp->HideRulesCards();
+    if (auto* gp = VQScreen::Get<GamePlay>()) gp->HideRulesCards();
 }
 
 void ScreenManager::ChangeGamePlayBg(int index) {

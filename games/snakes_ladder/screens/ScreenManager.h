@@ -10,7 +10,14 @@ namespace Snakes_Ladder::Scripts::Screens {
 
 // The screen base of Snakes & Ladders; its registry slots are GamePlay, MainMenu,
 // Pause, WinScreen, Selection, ModeSelection, MultiplayerScreen and Shop.
-class VQScreen : public Project::Scripts::Screens::VQScreenT<VQScreen> {};
+class VQScreen : public Project::Scripts::Screens::VQScreenT<VQScreen> {
+public:
+    // The registered screen of a class; null until it has been enabled once.
+    template <class T>
+    static T* Get() {
+        return dynamic_cast<T*>(Slot(T::kTypeName));
+    }
+};
 
 // Shows one screen of the game at a time; also owns the play background and the no-internet overlay.
 class ScreenManager : public Project::Scripts::Screens::GameScreenManager<VQScreen> {
@@ -27,7 +34,10 @@ public:
     bool NoInternetShown() const;
     void UnPause();
     void ChangeGamePlayBg(int index);
-    void Show(const std::string& slot) { SetScreen(VQScreen::Slot(slot)); }
+    template <class T>
+    void Show() {
+        SetScreen(VQScreen::Get<T>());
+    }
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,8 @@
 
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
+#include "games/snakes_ladder/screens/GamePlay.h"
+#include "games/snakes_ladder/screens/MainMenu.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 
 namespace Snakes_Ladder::Scripts::Screens {
@@ -32,14 +34,14 @@ void Selection::DefaultStart() {
         ShowBoardError();
         return;
     }
-    sm->Show("GamePlay");
+    sm->Show<GamePlay>();
     lm->ActivateGamePlayObjects();
     pm->Init(noOfPlayers);
 }
 
 void Selection::OnBack() {
     Click();
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MainMenu");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<MainMenu>();
 }
 
 void Selection::Update() { RefreshCoins(coinsText); }

@@ -5,6 +5,7 @@
 #include "games/snakes_ladder/core/AudioManager.h"
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
+#include "games/snakes_ladder/screens/MainMenu.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 #include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
@@ -40,7 +41,7 @@ engine::Routine WinScreen::EnterAsync(VQScreen*) {
     RefreshCoins(coinText);
 
     const bool vsComputer = lm && lm->AgainstComputer();
-    const std::vector<int> ranking = pm ? pm->order.ranking : std::vector<int>{};
+    const std::vector<int> ranking = pm ? pm->match.ranking() : std::vector<int>{};
     // Seat 0 is the player: the payout follows the seat, not a name the opponent could share.
     playerWon_ = vsComputer && !ranking.empty() && ranking.front() == 0;
     if (vsComputer) {
@@ -105,14 +106,14 @@ void WinScreen::OnBack() {
     isExit = true;
     Click();
     if (auto* pm = PlayerManager::Instance.get()) pm->ClearData();
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MainMenu");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<MainMenu>();
 }
 
 void WinScreen::PlayAgain() {
     VQX::Ads::Ads_Core::ShowInterstitial();
     Click();
     if (auto* pm = PlayerManager::Instance.get()) pm->ClearData();
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MainMenu");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<MainMenu>();
 }
 
 void WinScreen::DoubleReward() {

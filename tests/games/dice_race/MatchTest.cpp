@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace DiceRace;
@@ -37,6 +39,8 @@ struct Script {
     std::vector<int> positions;     // where each seat rests at the end
     std::vector<int> finishOrder;   // the ranking when the match ended, Classic
 };
+
+void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
 
 class MatchScriptTest : public ::testing::TestWithParam<Script> {};
 

@@ -1,6 +1,7 @@
 #include "games/snakes_ladder/screens/shop/Shop.h"
 
 #include "framework/analytics/VQAnalytics.h"
+#include "games/snakes_ladder/screens/MainMenu.h"
 #include "games/snakes_ladder/screens/ScreenHelpers.h"
 #include "shell/entity/PlayerData.h"
 
@@ -26,7 +27,7 @@ engine::Routine Shop::EnterAsync(VQScreen*) {
 }
 
 void Shop::OnBack() {
-    if (auto* sm = ScreenManager::Instance.get()) sm->Show("MainMenu");
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show<MainMenu>();
 }
 
 void Shop::OnSelectedDice() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/snakes_ladder/rules/SnakesMatch.h"
+
 namespace {
 
 using namespace Snakes_Ladder::Scripts::Rules;
@@ -39,9 +41,6 @@ TEST(EffectChainTest, SnakeWinsOverSlideAndSlideOverLadder) {
     EXPECT_EQ(board.EffectAt(50), (Effect{EffectKind::Snake, 50, 10, 4}));
     EXPECT_EQ(board.EffectAt(60), (Effect{EffectKind::Slide, 60, 45, 0}));
     EXPECT_EQ(board.EffectAt(101).kind, EffectKind::None);
-    EXPECT_STREQ(EffectSound(EffectKind::Snake), "SnakeHiss");
-    EXPECT_STREQ(EffectSound(EffectKind::Ladder), "LadderClimbing");
-    EXPECT_STREQ(EffectSound(EffectKind::Slide), "Slide");
 }
 
 TEST(EffectChainTest, StopsAtALoopInsteadOfMovingForEver) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/snakes_ladder/rules/TurnOrder.h"
+#include "games/dice_race/Match.h"
 
 namespace {
 
@@ -28,9 +28,10 @@ TEST(FinishLayoutTest, TheCounterCarriesOverIntoTheNextMatch) {
     int leaderBoardCount = 0;  // kept by the LevelManager across matches
     std::vector<float> firstFinisherRaise;
     for (int match = 0; match < 3; ++match) {
-        TurnOrder order = TurnOrder::Init(2, 0);
+        DiceRace::Match m(DiceRace::Track(3), {.seats = 2});
+        ASSERT_TRUE(m.Roll(2).finished);
         firstFinisherRaise.push_back(FinishPlacement(leaderBoardCount).raise);
-        order.HandleFindIndex100(leaderBoardCount);
+        m.Settle(leaderBoardCount);
     }
     // Match 1: at the square; match 2: raised, as the second finisher would be.
     EXPECT_EQ(firstFinisherRaise, (std::vector<float>{0, 0.2f, 0}));

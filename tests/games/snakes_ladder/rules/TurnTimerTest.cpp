@@ -23,13 +23,13 @@ struct RunOut {
 };
 
 // Runs one turn of frames until the timer reports the end of the turn.
-RunOut RunTurn(TurnTimer& timer, const TimerFrame& frame, int& exhaustCount) {
+RunOut RunTurn(TurnTimer& timer, const TimerFrame& frame) {
     RunOut out;
     timer.Activate();
     for (int i = 0; i < 60 * 60; ++i) {
-        const TimerReport r = timer.Update(frame, exhaustCount);
+        const TimerReport r = timer.Update(frame);
         if (r.playClockTick) out.clockAt = out.seconds;
-        if (r.passTurn || r.forfeit) {
+        if (r.timeUp) {
             out.last = r;
             return out;
         }
@@ -38,20 +38,16 @@ RunOut RunTurn(TurnTimer& timer, const TimerFrame& frame, int& exhaustCount) {
     return out;
 }
 
-TEST(TurnTimerTest, ALocalTurnPassesAfterAbout15SecondsAndNeverForfeits) {
+TEST(TurnTimerTest, ATurnRunsOutAfterAbout15SecondsWithTheClockForTheLastThree) {
     TurnTimer timer;
-    int exhaustCount = 0;
-    for (int turn = 0; turn < 6; ++turn) {
-        const RunOut run = RunTurn(timer, Frame(false), exhaustCount);
+    for (int turn = 0; turn < 3; ++turn) {
+        const RunOut run = RunTurn(timer, Frame(false));
         EXPECT_NEAR(run.seconds, 100 / 6.5, 0.05);
-        EXPECT_TRUE(run.last.passTurn);
         EXPECT_TRUE(run.last.stopClockTick);
-        EXPECT_FALSE(run.last.forfeit);
-        EXPECT_EQ(run.last.missedMoveIndex, -1);
         // The clock ticks for the last 20 units, about 3.1 seconds.
         EXPECT_NEAR(run.seconds - run.clockAt, 20 / 6.5, 0.05);
+        EXPECT_FALSE(timer.isPlaying());
     }
-    EXPECT_EQ(exhaustCount, 0);
 }
 
 TEST(TurnTimerTest, DrainsOnlyWhileTheTurnIsReallyRunning) {
@@ -69,56 +65,31 @@ TEST(TurnTimerTest, DrainsOnlyWhileTheTurnIsReallyRunning) {
     };
     for (const Case& c : cases) {
         TurnTimer timer;
-        int exhaustCount = 0;
         timer.Activate();
-        for (int i = 0; i < 60; ++i) timer.Update(c.frame, exhaustCount);
+        for (int i = 0; i < 60; ++i) timer.Update(c.frame);
         EXPECT_NEAR(timer.remainingDuration(), c.drains ? 100 - 6.5 : 100, 1e-3) << c.what;
         EXPECT_NEAR(timer.fillAmount(), timer.remainingDuration() / 100, 1e-6) << c.what;
     }
 }
 
-TEST(TurnTimerTest, TheFourthLostTurnAgainstTheComputerForfeits) {
+TEST(TurnTimerTest, AnExpiredTimerReportsItsTurnOnce) {
     TurnTimer timer;
-    int exhaustCount = 0;
-    for (int lost = 0; lost < 3; ++lost) {
-        const RunOut run = RunTurn(timer, Frame(true), exhaustCount);
-        EXPECT_EQ(run.last.missedMoveIndex, lost);
-        EXPECT_TRUE(run.last.passTurn);
-        EXPECT_FALSE(run.last.forfeit);
-    }
-    const RunOut fourth = RunTurn(timer, Frame(true), exhaustCount);
-    EXPECT_EQ(fourth.last.missedMoveIndex, 3);
-    EXPECT_TRUE(fourth.last.forfeit);
-    // The forfeit passes the turn itself; a second pass would skip a seat.
-    EXPECT_FALSE(fourth.last.passTurn);
-    EXPECT_EQ(exhaustCount, 4);
-    EXPECT_FALSE(timer.isPlaying());
-}
-
-TEST(TurnTimerTest, AnExpiredTimerCountsItsLostTurnOnce) {
-    TurnTimer timer;
-    int exhaustCount = 0;
-    RunTurn(timer, Frame(true), exhaustCount);
-    for (int i = 0; i < 120; ++i) {
-        const TimerReport r = timer.Update(Frame(true), exhaustCount);
-        EXPECT_FALSE(r.passTurn || r.forfeit);
-    }
-    EXPECT_EQ(exhaustCount, 1);
+    RunTurn(timer, Frame(true));
+    for (int i = 0; i < 120; ++i) EXPECT_FALSE(timer.Update(Frame(true)).timeUp);
     EXPECT_TRUE(timer.isExpired());
 }
 
 TEST(TurnTimerTest, AClockStoppedByARollStaysSilentUntilATurnRunsOut) {
     TurnTimer timer;
-    int exhaustCount = 0;
     timer.Activate();
     bool ticked = false;
-    while (!ticked) ticked = timer.Update(Frame(false), exhaustCount).playClockTick;
+    while (!ticked) ticked = timer.Update(Frame(false)).playClockTick;
     // The seat rolls (the component stops the sound); its next turn reaches the
     // last seconds again without a new tick, and only then does a turn run out.
-    const RunOut next = RunTurn(timer, Frame(false), exhaustCount);
+    const RunOut next = RunTurn(timer, Frame(false));
     EXPECT_LT(next.clockAt, 0);
-    EXPECT_TRUE(next.last.passTurn);
-    const RunOut after = RunTurn(timer, Frame(false), exhaustCount);
+    EXPECT_TRUE(next.last.timeUp);
+    const RunOut after = RunTurn(timer, Frame(false));
     EXPECT_GT(after.clockAt, 0);
 }
 
