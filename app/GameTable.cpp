@@ -4,6 +4,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "games/snakes_ladder/SnakesLadderScene.h"
+#include "games/sudoku/SudokuScene.h"
+#include "games/tic_tac_toe/TicTacToeScene.h"
 #include "games/wickora/WickoraScene.h"
 #include "shell/BaseScene.h"
 #include "shell/GameTable.h"
@@ -21,9 +23,9 @@ constexpr GameEntry kGames[] = {
      "Wickora", &BuildWickoraScene},
     {"Ludo", "ludoButton", "Ludo", "BaseMenuController.OnLudoClicked", "Ludo", true, 0xE53935, "ludo/pawn/red", "Ludo", nullptr},
     {"TicTacToe", "ticTacToeButton", "Tic-Tac-Toe", "BaseMenuController.OnTicTacToeClicked", "TicTacToe", false, 0x8E24AA, "ttt/x",
-     "TicTacToe", nullptr},
+     "TicTacToe", &BuildTicTacToeScene},
     {"Sudoku", "sudokuButton", "Sudoku", "BaseMenuController.OnSudokuClicked", "Sudoku", false, 0xFB8C00, "icon/hint", "Sudoku",
-     nullptr},
+     &BuildSudokuScene},
 };
 
 struct SceneEntry {
@@ -34,6 +36,7 @@ struct SceneEntry {
 // Scenes that are not games: the persistent base, and sandboxes reached with --scene.
 constexpr SceneEntry kExtraScenes[] = {
     {"Base", &Project::Scripts::Base::BuildBaseScene},
+    {"Jigsaw", &BuildJigsawScene},
 };
 }  // namespace
 

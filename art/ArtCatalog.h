@@ -25,9 +25,11 @@ void AddFlags(ArtList& out);
 void AddIcons(ArtList& out);
 void AddBackgrounds(ArtList& out);
 void AddBoards(ArtList& out);
+void AddTicTacToe(ArtList& out);
 void AddSnakes(ArtList& out);
 void AddLudo(ArtList& out);
 void AddEmoji(ArtList& out);
 void AddEffects(ArtList& out);
+void AddSudoku(ArtList& out);
 
 }  // namespace art::detail

@@ -24,10 +24,12 @@ struct Registry {
         detail::AddIcons(entries);
         detail::AddBackgrounds(entries);
         detail::AddBoards(entries);
+        detail::AddTicTacToe(entries);
         detail::AddSnakes(entries);
         detail::AddLudo(entries);
         detail::AddEmoji(entries);
         detail::AddEffects(entries);
+        detail::AddSudoku(entries);
         for (std::size_t i = 0; i < entries.size(); ++i) byName.emplace(entries[i].name, i);
     }
     const detail::ArtEntry* Find(std::string_view name) const {

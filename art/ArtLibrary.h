@@ -24,6 +24,7 @@ namespace art {
 //   "icon/<name>"            coin, sound_on, sound_off, music_on, music_off, pause, play, back, close,
 //                            info, lock, crown, hint, notes_on, notes_off, undo, redo, erase, home,
 //                            settings, plus, minus, check, star
+//   "frame/avatar", "frame/avatar_selected"  an avatar's frame in the profile's list
 //   "bg/<scene>"             menu, snakes_ladder/0..2 (the three play backgrounds), wickora,
 //                            tictactoe, sudoku, ludo
 //   "board/snakes_ladder"    the numbered 10 x 10 board, square 1 at the bottom left
@@ -36,9 +37,12 @@ namespace art {
 //   "ludo/joint/<colour>"    the face of two pawns of one colour sharing a cell
 //   "ludo/highlight"         the marker under a pawn that may move; "ludo/arrow" points at a die
 //   "ttt/x", "ttt/o"         Tic-Tac-Toe marks
+//   "ttt/rules/<run>"        run 3..5: the rules card, a row of X struck through by the winning line
+//   "ttt/hint/<run>/<x|o>"   the turn hint: `run` marks of the side to move in a row
 //   "emoji/<n>"              n 0..19 reaction faces (2 laughs, 18 is upset)
 //   "dot"                    the bouncing dot of the progress overlay
 //   "fx/confetti", "fx/sparkle", "fx/glow"  particle pictures
+//   "sudoku/<ink>/<d>"       Sudoku digits 1..9 in the inks digit (givens, hints), right, wrong and note
 class ArtLibrary {
 public:
     // Limits of one request; painting works on a float buffer of 16 bytes a pixel.

@@ -215,6 +215,14 @@ void AddIcons(ArtList& out) {
                            c.Circle({knob, 46}, 30, kWhite);
                        }});
     }
+    // The frame around an avatar of the profile's list, plain and chosen.
+    for (bool chosen : {false, true}) {
+        out.push_back({std::string("frame/avatar") + (chosen ? "_selected" : ""), 200, 200, [chosen](Canvas& c) {
+                           c.SetView(100, 100);
+                           c.RoundRect(3, 3, 94, 94, 18, chosen ? Hex(0xFFB300) : Hex(0x2B3A60));
+                           c.RoundRect(chosen ? 10 : 7, chosen ? 10 : 7, chosen ? 80 : 86, chosen ? 80 : 86, 13, Hex(0x16203A));
+                       }});
+    }
     add("star", [](Canvas& c) {
         Object(c, [](Canvas& c) {
             c.Polygon(StarPoints({50, 54}, 44, 20), Hex(0xD48A00), 4);

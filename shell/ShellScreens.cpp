@@ -5,6 +5,7 @@
 #include "engine/ui/Build.h"
 #include "shell/BaseScene.h"
 #include "shell/menu/MenuBuild.h"
+#include "shell/profile/ProfileMenu.h"
 #include "shell/screens/Gameplay.h"
 #include "shell/screens/TitledScreen.h"
 
@@ -37,7 +38,7 @@ GameObject* ShellScreens::Build(const std::string& slot, GameObject* parent) {
         g.go->AddComponent<Screens::Gameplay>();
         return g.go;
     }
-    if (slot == "ProfileMenu") return Titled<Screens::ProfileMenu>(parent, "ProfileMenu", "Profile");
+    if (slot == "ProfileMenu") return Screens::BuildProfileMenuScreen(parent);
     if (slot == "DailyRewards") return Titled<Screens::DailyRewards>(parent, "DailyRewards", "Daily Rewards");
     if (slot == "Bank") return Titled<Screens::Bank>(parent, "Bank", "Bank");
     if (slot == "SpinWheel") return Titled<Screens::SpinWheel>(parent, "SpinWheel", "Spin Wheel");

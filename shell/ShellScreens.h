@@ -12,7 +12,7 @@ class Utility;
 
 // Builders of the shell's screens by registry slot. The shell builds a titled
 // screen for a slot until the feature that owns it (bank, daily rewards, spin
-// wheel, profile) registers its own builder at start-up.
+// wheel) registers its own builder at start-up.
 class ShellScreens {
 public:
     using Builder = std::function<engine::GameObject*(engine::GameObject* parent)>;

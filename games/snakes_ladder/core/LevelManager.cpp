@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Settings.h"
+#include "framework/remote/content/ContentSystem.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
@@ -18,7 +19,10 @@ using Entity::GridManager;
 using Entity::Player;
 
 namespace {
+// The boards come from the game's downloaded content once it is here, else from the app's assets.
 std::filesystem::path AssetsRoot() {
+    std::filesystem::path root = VQX::RemoteContent::ContentSystem::Shared().GroupRoot("Snakes_Ladder");
+    if (!root.empty()) return root;
     std::string dir = engine::Settings::GetString("assets_dir");
     return dir.empty() ? std::filesystem::path("assets") : std::filesystem::path(dir);
 }

@@ -8,6 +8,7 @@
 #include "games/snakes_ladder/screens/shop/Shop.h"
 #include "shell/base/ContentManager.h"
 #include "shell/entity/PlayerData.h"
+#include "shell/profile/ProfileMenu.h"
 #include "shell/screens/BaseScreen.h"
 #include "shell/screens/BaseScreenManager.h"
 
@@ -65,6 +66,15 @@ void MainMenu::OnBack() {
 void MainMenu::SetPlayerAvatar() {
     if (auto* a = playerAvatar.get()) a->sprite = PlayerData::CurrentAvatar();
 }
+
+void MainMenu::Awake() {
+    engine::Ref<MainMenu> self(this);
+    profileClosedToken_ = Project::Scripts::Screens::ProfileMenu::OnProfileClosed.AddListener([self] {
+        if (auto* m = self.get()) m->SetPlayerAvatar();
+    });
+}
+
+void MainMenu::OnDestroy() { Project::Scripts::Screens::ProfileMenu::OnProfileClosed.RemoveListener(profileClosedToken_); }
 
 void MainMenu::Update() { RefreshCoins(coinsText); }
 

@@ -35,11 +35,15 @@ public:
     void OnProfileClicked();
     void SetPlayerAvatar();
 
+    // The profile can be opened over this menu; its new avatar shows here when it closes.
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     nlohmann::json Describe() const override;
 
 private:
     void OpenModePanel(int gameType);
+    int profileClosedToken_ = 0;
 };
 
 }  // namespace Snakes_Ladder::Scripts::Screens

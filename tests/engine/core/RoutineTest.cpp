@@ -8,13 +8,12 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/support/TestKit.h"
 
 using namespace engine;
 
 namespace {
-struct Host : Component {
-    PARLOR_COMPONENT(Host)
-};
+using Host = parlor::testing::TestHost;
 
 class RoutineTest : public ::testing::Test {
 protected:

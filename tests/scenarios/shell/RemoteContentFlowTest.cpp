@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/remote/content/ContentCatalog.h"
+#include "tests/support/AppHarness.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestHttpServer.h"
+
+using parlor::testing::AppHarness;
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+const char* kGames[] = {"Snakes_Ladder", "Wickora", "TicTacToe", "Sudoku"};
+
+// A copy of the app's assets without one game's folder, as a build that does not ship that group.
+fs::path AssetsWithout(const fs::path& dir, const std::string& folder) {
+    const fs::path source = std::getenv("PARLOR_TEST_ASSETS") ? std::getenv("PARLOR_TEST_ASSETS") : "assets";
+    for (auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != folder) fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::recursive);
+    return dir;
+}
+
+fs::path ShippedAssets() { return std::getenv("PARLOR_TEST_ASSETS") ? std::getenv("PARLOR_TEST_ASSETS") : "assets"; }
+
+// A content server hosting what parlor-content builds from the app's assets.
+void ServeContent(TestHttpServer& server) {
+    using namespace VQX::RemoteContent;
+    std::string error;
+    auto layout = GroupLayout::Load(ShippedAssets() / "config" / "content_groups.json", error);
+    ASSERT_TRUE(layout) << error;
+    auto catalog = BuildCatalog(*layout, ShippedAssets(), error);
+    ASSERT_TRUE(catalog) << error;
+    const std::string location = "/Google/games.parlor.app/1.0";
+    const std::string text = catalog->ToJson().dump();
+    server.Route("GET", location + "/catalog.json", [text](const TestHttpRequest&) {
+        TestHttpResponse r;
+        r.body = text;
+        return r;
+    });
+    for (auto& [key, group] : catalog->groups)
+        for (auto& f : group.files) {
+            const std::string bytes = parlor::testing::ReadFile(ShippedAssets() / f.path);
+            server.Route("GET", location + "/" + f.path, [bytes](const TestHttpRequest&) {
+                TestHttpResponse r;
+                r.body = bytes;
+                return r;
+            });
+        }
+}
+
+void PastFirstStart(AppHarness& app) {
+    app.Ok("step", {{"frames", 2}});
+    app.Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
+    app.Ok("wait", {{"for", {{"screen", "DailyRewards"}}}, {"timeout", 2}});
+    app.Ok("back");
+    app.Ok("wait", {{"for", {{"screen", "BaseMenu"}}}, {"timeout", 1}});
+}
+}  // namespace
+
+TEST(RemoteContentFlow, TheShippedBuildHasEveryGameGroupAtStart) {
+    AppHarness app;
+    app.Ok("advance", {{"seconds", 1}});
+    json state = app.Ok("state", {{"target", "RemoteContent"}})["state"];
+    EXPECT_EQ(state["GameVersion"], "1.0");
+    EXPECT_EQ(state["GameDataLocation"], "/Google/games.parlor.app/1.0");
+    for (const char* key : kGames) {
+        EXPECT_EQ(state["groups"][key]["state"], "Downloaded") << key;
+        EXPECT_EQ(state["groups"][key]["downloadProgress"], 1) << key;
+    }
+    EXPECT_FALSE(state["groups"].contains("Ludo")) << "Ludo always loads from the app";
+}
+
+TEST(RemoteContentFlow, ARemoteLoadWithNoGoodCopyStaysInTheBaseAndSaysWhy) {
+    parlor::testing::TempDir assets;
+    AssetsWithout(assets.path(), "snakes_ladder");
+    AppHarness::Options o;
+    // Nothing listens on this port: the content server is out of reach.
+    o.settings = {"load_mode=remote", "content_url=\"http://127.0.0.1:9\"", "assets_dir=\"" + assets.path().string() + "\""};
+    AppHarness app(o);
+    PastFirstStart(app);
+    app.Ok("tap", {{"target", "BaseMenuController.OnSnakeLadderClicked"}});
+    app.Ok("wait", {{"for", {{"dialog", true}}}, {"timeout", 10}});
+    json d = app.Ok("dialog");
+    EXPECT_EQ(d["title"], "Network Issue");
+    EXPECT_EQ(d["text"], "Please check your internet connection");
+    app.Ok("tap", {{"target", "dialogBox/text:Okay"}});
+    app.Ok("step", {{"frames", 5}});
+    EXPECT_EQ(app.Ok("scene")["scene"], "Base");
+    EXPECT_EQ(app.Ok("screens")["screens"]["Base"], "BaseMenu");
+    EXPECT_NE(app.Ok("state", {{"target", "RemoteContent"}})["state"]["groups"]["Snakes_Ladder"]["state"], "Downloaded");
+}
+
+TEST(RemoteContentFlow, AGameNotShippedIsFetchedAndPlaysFromItsDownloadedCopy) {
+    TestHttpServer server;
+    ServeContent(server);
+    parlor::testing::TempDir assets;
+    AssetsWithout(assets.path(), "snakes_ladder");
+    AppHarness::Options o;
+    o.settings = {"load_mode=remote", "content_url=\"" + server.Url("") + "\"", "assets_dir=\"" + assets.path().string() + "\""};
+    AppHarness app(o);
+    PastFirstStart(app);
+    app.Ok("tap", {{"target", "BaseMenuController.OnSnakeLadderClicked"}});
+    app.Ok("wait", {{"for", {{"scene", "Snakes_Ladder"}}}, {"timeout", 10}});
+    app.Ok("wait", {{"for", {{"screen", "Snakes_Ladder:MainMenu"}}}, {"timeout", 5}});
+    EXPECT_EQ(app.Ok("state", {{"target", "RemoteContent"}})["state"]["groups"]["Snakes_Ladder"]["state"], "Downloaded");
+    EXPECT_TRUE(fs::exists(app.dataDir() / "content" / "snakes_ladder" / "boards" / "classic.json"));
+    EXPECT_FALSE(fs::exists(assets.path() / "snakes_ladder"));
+    for (auto& line : app.Ok("log.take")["lines"])
+        EXPECT_EQ(line["text"].get<std::string>().find("boards refused"), std::string::npos) << "the boards came from the download";
+}
