@@ -6,6 +6,7 @@
 #include "games/snakes_ladder/SnakesLadderScene.h"
 #include "games/sudoku/SudokuScene.h"
 #include "games/tic_tac_toe/TicTacToeScene.h"
+#include "games/wickora/WickoraScene.h"
 #include "online/LudoScene.h"
 #include "shell/BaseScene.h"
 #include "shell/GameTable.h"
@@ -20,7 +21,7 @@ constexpr GameEntry kGames[] = {
     {"Snakes_Ladder", "snakeLadderButton", "Snakes & Ladders", "BaseMenuController.OnSnakeLadderClicked", "Snake&Ladder", false, 0x43A047,
      "snake/3", "Snakes_Ladder", &BuildSnakesLadderScene},
     {"Wickora", "wickoraButton", "Wickora", "BaseMenuController.OnWickoraClicked", "Wickora", false, 0x1E88E5, "Crick_Dice_Default/6",
-     "Wickora", nullptr},
+     "Wickora", &BuildWickoraScene},
     {"Ludo", "ludoButton", "Ludo", "BaseMenuController.OnLudoClicked", "Ludo", true, 0xE53935, "ludo/pawn/red", "Ludo", &BuildLudoScene},
     {"TicTacToe", "ticTacToeButton", "Tic-Tac-Toe", "BaseMenuController.OnTicTacToeClicked", "TicTacToe", false, 0x8E24AA, "ttt/x",
      "TicTacToe", &BuildTicTacToeScene},
