@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "framework/remote/content/ContentSystem.h"
 #include "games/wickora/core/AudioManager.h"
 #include "games/wickora/core/LevelManager.h"
 #include "games/wickora/entity/Dice.h"
@@ -52,8 +53,12 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::LoadBoards() {
-    const std::string dir = engine::Settings::GetString("assets_dir");
-    const std::filesystem::path root = dir.empty() ? std::filesystem::path("assets") : std::filesystem::path(dir);
+    // The boards come from the game's downloaded content once it is here, else from the app's assets.
+    std::filesystem::path root = VQX::RemoteContent::ContentSystem::Shared().GroupRoot("Wickora");
+    if (root.empty()) {
+        const std::string dir = engine::Settings::GetString("assets_dir");
+        root = dir.empty() ? std::filesystem::path("assets") : std::filesystem::path(dir);
+    }
     for (int type = 0; type < Rules::kGameTypeCount; ++type) {
         auto board = Rules::LoadBoardFor(root, type);
         engine::Prefab& prefab = type == Rules::kGrid100 ? grid100 : grid200;
