@@ -11,7 +11,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
-#include "framework/core/Network.h"
 #include "framework/core/http/HttpClient.h"
 
 namespace VQX::Core {
@@ -113,7 +112,10 @@ void Storage::DirReset(const std::string& dirPath) {
 engine::Routine Storage::DownloadFile(std::string url, std::string path) {
     auto full = FullPath(path);
     if (!full) co_return;
-    auto pending = Network::GET(url);
+    HttpRequest req;
+    req.url = url;
+    req.purpose = HttpPurpose::Download;  // the download limits, not those of an API answer
+    auto pending = HttpClient::Shared().Send(std::move(req));
     co_await engine::Wait::Until([request = pending.get()] { return request->IsDone(); });
     const HttpResponse& response = pending->Response();
     if (!response.Ok()) {
@@ -134,7 +136,7 @@ engine::Routine Storage::DownloadFile2(std::string url, std::string path) {
     HttpRequest req;
     req.url = url;
     req.downloadTo = target;
-    req.timeoutMs = 0;  // large files: the connect time-out still applies
+    req.purpose = HttpPurpose::Download;
     auto pending = HttpClient::Shared().Send(std::move(req));
     co_await engine::Wait::Until([request = pending.get()] { return request->IsDone(); });
     const HttpResponse& response = pending->Response();
