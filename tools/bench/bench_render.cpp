@@ -125,7 +125,7 @@ void BM_BusyFrame_BareSdl(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     auto texture = [&](const std::string& name, int w, int h) {
-        const art::Bitmap* b = art::ArtLibrary::Get(name, w, h);
+        auto b = art::ArtLibrary::Get(name, w, h);
         SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, b->w, b->h);
         SDL_UpdateTexture(t, nullptr, b->px.data(), b->w * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
