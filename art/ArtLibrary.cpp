@@ -57,9 +57,9 @@ struct Cache {
     std::size_t budget = ArtLibrary::kDefaultCacheBudgetBytes;
 
     static std::size_t SizeOf(const Bitmap& b) { return b.px.size() * sizeof(uint32_t); }
-    // Drops the least recently used pictures until the budget holds, keeping the newest one.
-    void Trim() {
-        while (bytes > budget && lru.size() > 1) {
+    // Drops the least recently used pictures until `limit` holds.
+    void Trim(std::size_t limit) {
+        while (bytes > limit && !lru.empty()) {
             auto it = bitmaps.find(lru.back());
             bytes -= SizeOf(*it->second.bitmap);
             bitmaps.erase(it);
@@ -105,10 +105,13 @@ std::shared_ptr<const Bitmap> ArtLibrary::Get(std::string_view name, int w, int 
         return it->second.bitmap;
     }
     auto bitmap = PaintPicture(*entry, w, h);
+    const std::size_t size = Cache::SizeOf(*bitmap);
+    // One picture bigger than the whole budget is handed out without being kept.
+    if (size > cache.budget) return bitmap;
+    cache.Trim(cache.budget - size);
     cache.lru.push_front(key);
     cache.bitmaps.emplace(std::move(key), Cache::Entry{bitmap, cache.lru.begin()});
-    cache.bytes += Cache::SizeOf(*bitmap);
-    cache.Trim();
+    cache.bytes += size;
     return bitmap;
 }
 
@@ -116,7 +119,7 @@ void ArtLibrary::SetCacheBudget(std::size_t bytes) {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     cache.budget = bytes;
-    cache.Trim();
+    cache.Trim(bytes);
 }
 
 std::size_t ArtLibrary::CacheBudget() {

@@ -60,7 +60,7 @@ public:
     // cache once it holds more than its budget; the holder keeps its picture alive regardless.
     // nullptr for an unknown name, a side outside 1..kMaxSide or more than kMaxPixels in all.
     static std::shared_ptr<const Bitmap> Get(std::string_view name, int w, int h);
-    // The cache's bound in bytes of pixels; the newest picture stays even when it alone is larger.
+    // The cache's bound in bytes of pixels; a picture larger than all of it is handed out but not kept.
     static void SetCacheBudget(std::size_t bytes);
     static std::size_t CacheBudget();
     // Bytes of pixels and pictures held by the cache now.

@@ -205,3 +205,38 @@ TEST(ArtLibraryTest, StretchablePicturesRunHeadToTailAlongTheirLength) {
 
 }  // namespace
 }  // namespace art
+
+namespace art {
+namespace {
+
+TEST(ArtCacheTest, TheLeastRecentlyUsedPicturesLeaveAtTheBudgetWhileHoldersKeepTheirs) {
+    ArtLibrary::ClearCache();
+    const std::size_t before = ArtLibrary::CacheBudget();
+    const std::size_t one = 100 * 100 * 4;
+    ArtLibrary::SetCacheBudget(3 * one);
+    auto first = ArtLibrary::Get("icon/coin", 100, 100);
+    auto second = ArtLibrary::Get("icon/star", 100, 100);
+    auto third = ArtLibrary::Get("icon/lock", 100, 100);
+    EXPECT_EQ(ArtLibrary::Get("icon/coin", 100, 100), first) << "a hit, and now the most recently used";
+    auto fourth = ArtLibrary::Get("icon/home", 100, 100);
+    EXPECT_EQ(ArtLibrary::CacheCount(), 3u);
+    EXPECT_LE(ArtLibrary::CacheBytes(), 3 * one);
+    EXPECT_EQ(ArtLibrary::Get("icon/coin", 100, 100), first) << "recently used, so kept";
+    auto again = ArtLibrary::Get("icon/star", 100, 100);
+    EXPECT_NE(again, second) << "the oldest left and is painted anew";
+    EXPECT_EQ(again->px, second->px) << "the holder's copy stayed valid and the same";
+
+    // A resize storm: one new size after another stays within the budget.
+    for (int w = 100; w < 160; ++w) {
+        ASSERT_TRUE(ArtLibrary::Get("bg/menu", w, w));
+        EXPECT_LE(ArtLibrary::CacheBytes(), 3 * one) << w;
+    }
+    auto huge = ArtLibrary::Get("bg/menu", 300, 600);
+    ASSERT_TRUE(huge);
+    EXPECT_NE(ArtLibrary::Get("bg/menu", 300, 600), huge) << "larger than the whole budget: handed out, not kept";
+    ArtLibrary::SetCacheBudget(before);
+    ArtLibrary::ClearCache();
+}
+
+}  // namespace
+}  // namespace art

@@ -26,7 +26,7 @@ void PictureCache::Clear() {
 
 void PictureCache::SetBudget(std::size_t bytes) {
     budget_ = bytes;
-    Trim();
+    Trim(bytes);
 }
 
 SDL_Texture* PictureCache::Get(const std::string& name, int w, int h) {
@@ -47,6 +47,10 @@ SDL_Texture* PictureCache::Get(const std::string& name, int w, int h) {
     int pw = 0, ph = 0;
     const uint32_t* px = PictureSource::get ? PictureSource::get(name, w, h, pw, ph) : nullptr;
     if (px && pw > 0 && ph > 0) {
+        // Room is made before the new texture exists, so the cache never holds more than its budget
+        // unless the current frame alone needs more.
+        const std::size_t need = static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph) * 4;
+        Trim(budget_ > need ? budget_ - need : 0);
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
         if (e.texture) {
             SDL_UpdateTexture(e.texture, nullptr, px, pw * 4);
@@ -59,7 +63,6 @@ SDL_Texture* PictureCache::Get(const std::string& name, int w, int h) {
     map_.emplace(probe_, e);
     bytes_ += e.bytes;
     peakBytes_ = std::max(peakBytes_, bytes_);
-    Trim();
     return e.texture;
 }
 
@@ -70,9 +73,9 @@ void PictureCache::Erase(Map::iterator it) {
     map_.erase(it);
 }
 
-void PictureCache::Trim() {
+void PictureCache::Trim(std::size_t limit) {
     // Oldest first; what this frame drew stays, since it is about to be (or was just) drawn.
-    while (bytes_ > budget_ && !lru_.empty()) {
+    while (bytes_ > limit && !lru_.empty()) {
         auto it = map_.find(lru_.back());
         if (it->second.lastUsed == frame_) break;
         Erase(it);

@@ -55,7 +55,7 @@ private:
     };
     using Map = std::unordered_map<Key, Entry, KeyHash>;
     void Erase(Map::iterator it);
-    void Trim();
+    void Trim(std::size_t limit);
 
     SDL_Renderer* renderer_;
     Map map_;
