@@ -4,14 +4,15 @@
 #include "art/SoundLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Pictures.h"
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 
 namespace parlor {
@@ -76,6 +77,9 @@ void WriteCached(const std::filesystem::path& file, const art::Bitmap& b) {
 }  // namespace
 
 void InstallArtProviders() {
+    // The generated-picture cache mostly spares repainting small pictures; big ones come back from disk.
+    const double mib = engine::Settings::GetDouble("art_cache_mib", static_cast<double>(art::ArtLibrary::kDefaultCacheBudgetBytes) / (1 << 20));
+    if (std::isfinite(mib) && mib >= 0 && mib <= 64 * 1024) art::ArtLibrary::SetCacheBudget(static_cast<std::size_t>(mib * (1 << 20)));
     engine::PictureSource::get = [](const std::string& name, int w, int h, int& outW, int& outH) -> const uint32_t* {
         bool big = static_cast<long>(w) * h >= kDiskCacheMinPixels && !engine::Application::persistentDataPath.empty();
         std::filesystem::path file;
