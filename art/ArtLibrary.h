@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,9 +51,23 @@ public:
     static constexpr int kMaxSide = 4096;
     static constexpr long kMaxPixels = 2160L * 3840L;
 
-    // Generated on first request and cached by (name, w, h) for the life of the process;
+    // Pictures at least this big are painted in bands of kBandRows rows, which bounds the float buffer
+    // of painting (16 bytes a pixel) to a band.
+    static constexpr long kBandMinPixels = 512L * 512L;
+    static constexpr int kBandRows = 128;
+    static constexpr std::size_t kDefaultCacheBudgetBytes = 4u << 20;
+
+    // Generated on first request and cached by (name, w, h), the least recently used pictures leaving the
+    // cache once it holds more than its budget; the holder keeps its picture alive regardless.
     // nullptr for an unknown name, a side outside 1..kMaxSide or more than kMaxPixels in all.
-    static const Bitmap* Get(std::string_view name, int w, int h);
+    static std::shared_ptr<const Bitmap> Get(std::string_view name, int w, int h);
+    // The cache's bound in bytes of pixels; a picture larger than all of it is handed out but not kept.
+    static void SetCacheBudget(std::size_t bytes);
+    static std::size_t CacheBudget();
+    // Bytes of pixels and pictures held by the cache now.
+    static std::size_t CacheBytes();
+    static std::size_t CacheCount();
+    static void ClearCache();
     static bool Has(std::string_view name);
     // Every name, grouped by family in the order above (the Gallery scene lists them).
     static std::vector<std::string> Names();

@@ -98,9 +98,12 @@ float Polygon(Vec p, const std::vector<Vec>& v) {
 }
 }  // namespace sdf
 
-Canvas::Canvas(int w, int h)
-    : w_(std::max(w, 1)), h_(std::max(h, 1)), vw_(static_cast<float>(w_)), vh_(static_cast<float>(h_)),
-      buf_(static_cast<std::size_t>(w_) * h_ * 4, 0.f) {}
+Canvas::Canvas(int w, int h) : Canvas(w, h, 0, h) {}
+
+Canvas::Canvas(int w, int h, int bandY0, int bandY1)
+    : w_(std::max(w, 1)), h_(std::max(h, 1)), by0_(std::clamp(bandY0, 0, h_)), by1_(std::clamp(bandY1, by0_, h_)),
+      vw_(static_cast<float>(w_)), vh_(static_cast<float>(h_)),
+      buf_(static_cast<std::size_t>(w_) * static_cast<std::size_t>(by1_ - by0_) * 4, 0.f) {}
 
 void Canvas::SetView(float vw, float vh) {
     vw_ = vw;
@@ -182,8 +185,8 @@ void Canvas::Tube(const std::vector<Vec>& pts, const std::vector<float>& radius,
     Box b = BoundsOf(pts, rmax + 2.f / s_);
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 * s_ + ox_)));
     const int x1 = std::min(w_ - 1, static_cast<int>(std::ceil(b.x1 * s_ + ox_)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 * s_ + oy_)));
-    const int y1 = std::min(h_ - 1, static_cast<int>(std::ceil(b.y1 * s_ + oy_)));
+    const int y0 = std::max(by0_, static_cast<int>(std::floor(b.y0 * s_ + oy_)));
+    const int y1 = std::min(by1_ - 1, static_cast<int>(std::ceil(b.y1 * s_ + oy_)));
     if (x1 < x0 || y1 < y0) return;
     const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
     struct Best {
@@ -222,7 +225,7 @@ void Canvas::Tube(const std::vector<Vec>& pts, const std::vector<float>& radius,
             const Best& bb = best[static_cast<std::size_t>(y) * bw + x];
             float cov = std::clamp(0.5f - bb.d * s_, 0.f, 1.f);
             if (cov <= 0) continue;
-            Plot(static_cast<std::size_t>(y + y0) * w_ + (x + x0), shade(bb.t, bb.u), cov);
+            Plot(static_cast<std::size_t>(y + y0 - by0_) * w_ + (x + x0), shade(bb.t, bb.u), cov);
         }
     }
 }
@@ -231,19 +234,26 @@ Bitmap Canvas::ToBitmap() const {
     Bitmap bm;
     bm.w = w_;
     bm.h = h_;
-    bm.px.resize(static_cast<std::size_t>(w_) * h_);
+    bm.px.assign(static_cast<std::size_t>(w_) * h_, 0);
+    WriteRows(bm);
+    return bm;
+}
+
+void Canvas::WriteRows(Bitmap& into) const {
     // Written so that a NaN from a degenerate shape comes out as 0 rather than undefined.
     auto byte = [](float v) { return static_cast<uint32_t>((v > 0 ? (v < 1 ? v : 1.f) : 0.f) * 255.f + 0.5f); };
-    for (std::size_t i = 0; i < bm.px.size(); ++i) {
+    const std::size_t first = static_cast<std::size_t>(by0_) * w_;
+    const std::size_t count = static_cast<std::size_t>(by1_ - by0_) * w_;
+    if (into.w != w_ || into.h != h_ || into.px.size() < first + count) return;
+    for (std::size_t i = 0; i < count; ++i) {
         const float* d = &buf_[i * 4];
         float a = d[3];
         if (!(a > 1e-5f)) {
-            bm.px[i] = 0;
+            into.px[first + i] = 0;
             continue;
         }
-        bm.px[i] = byte(a) << 24 | byte(d[0] / a) << 16 | byte(d[1] / a) << 8 | byte(d[2] / a);
+        into.px[first + i] = byte(a) << 24 | byte(d[0] / a) << 16 | byte(d[1] / a) << 8 | byte(d[2] / a);
     }
-    return bm;
 }
 
 }  // namespace art

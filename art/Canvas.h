@@ -75,6 +75,10 @@ enum class Blend { Over, Atop, Erase };
 class Canvas {
 public:
     Canvas(int w, int h);
+    // A canvas that holds only rows [bandY0, bandY1) of a w x h picture: shapes are laid out on the
+    // whole picture and painted where they cross the band, so a big picture can be painted band by
+    // band in a fraction of the memory (each band with the same drawing calls).
+    Canvas(int w, int h, int bandY0, int bandY1);
     int W() const { return w_; }
     int H() const { return h_; }
 
@@ -116,11 +120,14 @@ public:
               const std::function<Rgba(float t, float u)>& shade);
 
     Bitmap ToBitmap() const;
+    // Writes this canvas's rows into `into` (a w x h bitmap), at their place in the picture.
+    void WriteRows(Bitmap& into) const;
 
 private:
     void Plot(std::size_t i, const Rgba& c, float cov);
 
     int w_, h_;
+    int by0_, by1_;  // the rows this canvas holds
     float s_ = 1, ox_ = 0, oy_ = 0, vw_, vh_;
     Blend blend_ = Blend::Over;
     std::vector<float> buf_;  // premultiplied RGBA
@@ -160,8 +167,8 @@ void Canvas::FillFn(Box b, Sdf&& sdf, Col&& colour, float feather) {
     const float pad = feather + 2.f / s_;
     const int x0 = std::max(0, static_cast<int>(std::floor((b.x0 - pad) * s_ + ox_)));
     const int x1 = std::min(w_ - 1, static_cast<int>(std::ceil((b.x1 + pad) * s_ + ox_)));
-    const int y0 = std::max(0, static_cast<int>(std::floor((b.y0 - pad) * s_ + oy_)));
-    const int y1 = std::min(h_ - 1, static_cast<int>(std::ceil((b.y1 + pad) * s_ + oy_)));
+    const int y0 = std::max(by0_, static_cast<int>(std::floor((b.y0 - pad) * s_ + oy_)));
+    const int y1 = std::min(by1_ - 1, static_cast<int>(std::ceil((b.y1 + pad) * s_ + oy_)));
     const float inv = 1.f / s_;
     const float soft = 1.f + feather * s_;  // edge width in pixels
     for (int y = y0; y <= y1; ++y) {
@@ -171,7 +178,7 @@ void Canvas::FillFn(Box b, Sdf&& sdf, Col&& colour, float feather) {
             if (cov <= 0) continue;
             if (cov > 1) cov = 1;
             if (feather > 0) cov = cov * cov * (3 - 2 * cov);
-            Plot(static_cast<std::size_t>(y) * w_ + x, colour(p), cov);
+            Plot(static_cast<std::size_t>(y - by0_) * w_ + x, colour(p), cov);
         }
     }
 }

@@ -4,14 +4,15 @@
 #include "art/SoundLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Pictures.h"
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 
 namespace parlor {
@@ -22,15 +23,10 @@ namespace {
 // to paint than to read.
 constexpr long kDiskCacheMinPixels = 256 * 256;
 
-struct Cached {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-};
-
-// Pictures read back from the disk cache; kept for the life of the process like the art library's own.
-std::map<std::string, std::unique_ptr<Cached>>& Loaded() {
-    static std::map<std::string, std::unique_ptr<Cached>> m;
-    return m;
+// The picture handed out last: the engine copies it before it asks again, so one is all that is held here.
+std::shared_ptr<const art::Bitmap>& LastHandedOut() {
+    static std::shared_ptr<const art::Bitmap> last;
+    return last;
 }
 
 // The cache belongs to one build of the program: a rebuilt art library paints anew.
@@ -48,21 +44,19 @@ std::filesystem::path CacheFile(const std::string& name, int w, int h) {
     return std::filesystem::path(engine::Application::persistentDataPath) / "cache" / "art" / key;
 }
 
-const Cached* ReadCached(const std::filesystem::path& file, int w, int h) {
+std::shared_ptr<const art::Bitmap> ReadCached(const std::filesystem::path& file, int w, int h) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     int32_t hdr[2] = {0, 0};
     in.read(reinterpret_cast<char*>(hdr), sizeof hdr);
     if (!in || hdr[0] != w || hdr[1] != h) return nullptr;
-    auto c = std::make_unique<Cached>();
+    auto c = std::make_shared<art::Bitmap>();
     c->w = w;
     c->h = h;
     c->px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     in.read(reinterpret_cast<char*>(c->px.data()), static_cast<std::streamsize>(c->px.size() * sizeof(uint32_t)));
     if (!in) return nullptr;
-    auto* raw = c.get();
-    Loaded()[file.string()] = std::move(c);
-    return raw;
+    return c;
 }
 
 void WriteCached(const std::filesystem::path& file, const art::Bitmap& b) {
@@ -83,25 +77,23 @@ void WriteCached(const std::filesystem::path& file, const art::Bitmap& b) {
 }  // namespace
 
 void InstallArtProviders() {
+    // The generated-picture cache mostly spares repainting small pictures; big ones come back from disk.
+    const double mib = engine::Settings::GetDouble("art_cache_mib", static_cast<double>(art::ArtLibrary::kDefaultCacheBudgetBytes) / (1 << 20));
+    if (std::isfinite(mib) && mib >= 0 && mib <= 64 * 1024) art::ArtLibrary::SetCacheBudget(static_cast<std::size_t>(mib * (1 << 20)));
     engine::PictureSource::get = [](const std::string& name, int w, int h, int& outW, int& outH) -> const uint32_t* {
         bool big = static_cast<long>(w) * h >= kDiskCacheMinPixels && !engine::Application::persistentDataPath.empty();
         std::filesystem::path file;
+        std::shared_ptr<const art::Bitmap> b;
         if (big && art::ArtLibrary::Has(name)) {
             file = CacheFile(name, w, h);
-            if (auto it = Loaded().find(file.string()); it != Loaded().end()) {
-                outW = it->second->w;
-                outH = it->second->h;
-                return it->second->px.data();
-            }
-            if (const Cached* c = ReadCached(file, w, h)) {
-                outW = c->w;
-                outH = c->h;
-                return c->px.data();
-            }
+            b = ReadCached(file, w, h);
         }
-        const art::Bitmap* b = art::ArtLibrary::Get(name, w, h);
-        if (!b || b->w <= 0 || b->h <= 0) return nullptr;
-        if (!file.empty() && b->w == w && b->h == h) WriteCached(file, *b);
+        if (!b) {
+            b = art::ArtLibrary::Get(name, w, h);
+            if (!b || b->w <= 0 || b->h <= 0) return nullptr;
+            if (!file.empty() && b->w == w && b->h == h) WriteCached(file, *b);
+        }
+        LastHandedOut() = b;
         outW = b->w;
         outH = b->h;
         return b->px.data();

@@ -8,8 +8,9 @@ namespace engine {
 
 // Where the drawing backends get pictures by name. The engine knows no picture
 // itself; the app installs a source (generated art) at start-up, tests install
-// their own. Pixels are straight-alpha 0xAARRGGBB, row-major, and must stay
-// valid for the life of the process (the source caches them).
+// their own. Pixels are straight-alpha 0xAARRGGBB, row-major, and stay valid
+// until the next call of `get`: the backends copy them into a texture at once,
+// so a source need not keep every size it was ever asked for.
 struct PictureSource {
     // The picture drawn at w x h pixels; null when the name is unknown.
     static inline std::function<const uint32_t*(const std::string& name, int w, int h, int& outW, int& outH)> get;

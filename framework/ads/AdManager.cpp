@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "framework/ads/AdDelegateMultiplexer.h"
 #include "framework/ads/AdNetwork_Sdk.h"
+#include "framework/core/VQXManager.h"
 
 namespace VQX::Ads {
 
@@ -30,9 +32,19 @@ std::shared_ptr<AdManager> AdManager::FromSettings(const nlohmann::json& setting
 }
 
 void AdManager::Init(Core::VQXManager& manager) {
-    (void)manager;
     for (auto& network : AdNetworks)
         if (network) network->Init(*this);
+    const double initAt = engine::Time::realtimeSinceStartup;
+    if (RemoteSwitchesSettled(initAt)) {
+        InitInterstitialAds();
+        InitRewardedAds();
+        return;
+    }
+    manager.StartCoroutine(SetUpSlots(initAt));
+}
+
+engine::Routine AdManager::SetUpSlots(double initAt) {
+    co_await WaitForRemoteSwitches(initAt);
     InitInterstitialAds();
     InitRewardedAds();
 }

@@ -26,6 +26,9 @@ public:
     void InitInterstitial(bool enabled) override;
     void InitRewarded(bool enabled) override;
     void InitBanner(bool enabled) override;
+
+private:
+    static engine::Routine SetUpSlots(double initAt);
 };
 
 }  // namespace VQX::Ads

@@ -1,6 +1,7 @@
 #include "framework/ads/AdManager_Sdk.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "framework/ads/InterstitialAdDelegate.h"
 #include "framework/ads/RewardedAdDelegate.h"
@@ -53,11 +54,14 @@ void AdManager_Sdk::Init(VQXManager& manager) {
             isInitialized = true;
         });
     });
-    manager.StartCoroutine(WaitForStart(this));
+    manager.StartCoroutine(WaitForStart(this, engine::Time::realtimeSinceStartup));
 }
 
-engine::Routine AdManager_Sdk::WaitForStart(AdManager_Sdk* self) {
-    co_await engine::Wait::Until([self] { return self->isInitialized; });
+engine::Routine AdManager_Sdk::WaitForStart(AdManager_Sdk* self, double initAt) {
+    auto started = engine::Wait::Until([self] { return self->isInitialized; });
+    co_await started;
+    // A network that is ready at once must not set the slots up before the remote switches can arrive.
+    co_await WaitForRemoteSwitches(initAt);
     InitInterstitialAds();
     InitRewardedAds();
 }

@@ -34,7 +34,7 @@ public:
     std::string UnitId(bool interstitial) const;
 
 private:
-    static engine::Routine WaitForStart(AdManager_Sdk* self);
+    static engine::Routine WaitForStart(AdManager_Sdk* self, double initAt);
     // Lets a late SDK callback tell that this module is gone.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

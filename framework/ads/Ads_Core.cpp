@@ -1,11 +1,13 @@
 #include "framework/ads/Ads_Core.h"
 
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "framework/core/AsyncOperationUI.h"
 #include "framework/core/PlayerInfo.h"
 #include "framework/core/VQXManager.h"
 #include "framework/remote/RC_Variable.h"
+#include "framework/remote/RemoteConfig_Core.h"
 
 namespace VQX::Ads {
 
@@ -153,6 +155,19 @@ void Ads_Core::RegisterSceneLocation(const std::string& location) {
     if (!banner) banner = Banner;
     if (!banner) return;
     if (CanShowBanner()) banner->Show(pos->second);
+}
+
+bool Ads_Core::RemoteSwitchesSettled(double waitStartedAt) {
+    if (!RemoteConfig::RemoteConfig_Core::Instance() || RemoteConfig::RemoteConfig_Core::IsInitialized()) return true;
+    return engine::Time::realtimeSinceStartup - waitStartedAt >= kRemoteConfigWaitSeconds;
+}
+
+engine::Routine Ads_Core::WaitForRemoteSwitches(double waitStartedAt) {
+    if (RemoteSwitchesSettled(waitStartedAt)) co_return;
+    auto settled = engine::Wait::Until([waitStartedAt] { return RemoteSwitchesSettled(waitStartedAt); });
+    co_await settled;
+    if (!RemoteConfig::RemoteConfig_Core::IsInitialized())
+        engine::Log::Warning("Ads_Core : no remote configuration after 5 seconds; the ad switches keep their defaults");
 }
 
 void Ads_Core::InitInterstitialAds() {

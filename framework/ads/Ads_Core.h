@@ -60,7 +60,15 @@ public:
     static void RegisterBannerSceneLocation(const std::string& location, Position position, std::shared_ptr<BannerDelegate> banner);
     static void RegisterSceneLocation(const std::string& location);
 
-    // Called by the concrete module once its network is ready.
+    // The "enable_..." switches are read once, when the slots are set up, so that waits for the remote
+    // configuration: until it has completed or kRemoteConfigWaitSeconds (unscaled) after `waitStartedAt`.
+    static constexpr double kRemoteConfigWaitSeconds = 5;
+    // True when no remote configuration is installed, it has completed, or the wait is over.
+    static bool RemoteSwitchesSettled(double waitStartedAt);
+    // Waits (a routine step) until RemoteSwitchesSettled; logs once when the wait ran out.
+    static engine::Routine WaitForRemoteSwitches(double waitStartedAt);
+
+    // Called by the concrete module once its network is ready (and the remote switches have settled).
     static void InitInterstitialAds();
     static void InitRewardedAds();
     static void InitBannerAds();

@@ -20,6 +20,12 @@ bool IsHttpUrl(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
+// A 4xx answer says the batch itself is wrong, except 408 (timed out) and 429 (too many requests), which
+// say "later". 5xx, transport errors and anything else are worth another try after a wait.
+bool IsRefusedForGood(long status, const std::string& error) {
+    return error.empty() && status >= 400 && status < 500 && status != 408 && status != 429;
+}
+
 std::string NewSessionId() {
     std::random_device device;
     const std::uint64_t value = (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -161,9 +167,18 @@ void AnalyticsSdk::OnDelivered(long status, const std::string& error, double now
         nextAttemptAt_ = 0;
         return;
     }
+    const std::string reason = !error.empty() ? error : "HTTP " + std::to_string(status);
+    if (IsRefusedForGood(status, error)) {
+        // Sending the same batch again would be refused again and hold every later event back.
+        queue_.DropFront(count);
+        retryWait_ = 0;
+        nextAttemptAt_ = 0;
+        engine::Log::Warning(std::string(kPrefix) + "the collector refused " + std::to_string(count) + " events (" +
+                             reason + "); they are dropped");
+        return;
+    }
     retryWait_ = retryWait_ <= 0 ? options_.retryMinSeconds : std::min(retryWait_ * 2, options_.retryMaxSeconds);
     nextAttemptAt_ = now + retryWait_;
-    const std::string reason = !error.empty() ? error : "HTTP " + std::to_string(status);
     engine::Log::Warning(std::string(kPrefix) + "the collector did not take " + std::to_string(count) + " events (" +
                          reason + "); they are kept for a later try");
 }

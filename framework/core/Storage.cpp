@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
-#include "framework/core/Network.h"
 #include "framework/core/http/HttpClient.h"
 
 namespace VQX::Core {
@@ -48,15 +48,32 @@ std::string ErrorText(const HttpResponse& r) {
 }  // namespace
 
 std::optional<std::string> Storage::FullPath(const std::string& relativePath) {
+    const auto refuse = [&relativePath](const char* why) -> std::optional<std::string> {
+        engine::Log::Error(std::string("Storage : refusing ") + why + ": " + relativePath);
+        return std::nullopt;
+    };
+    const std::string& root = engine::Application::persistentDataPath;
+    // With no data directory the join below would name a path from the file-system root.
+    if (root.empty()) return refuse("a path without a data directory");
     fs::path rel(relativePath);
     bool climbs = false;
     for (const auto& part : rel)
         if (part == "..") climbs = true;
-    if (rel.is_absolute() || climbs) {
-        engine::Log::Error("Storage : refusing a path outside the data directory: " + relativePath);
-        return std::nullopt;
-    }
-    return engine::Application::persistentDataPath + "/" + relativePath;
+    if (rel.is_absolute() || climbs) return refuse("a path outside the data directory");
+    // "", "." and "a/." name the data directory itself, which holds the preference store.
+    const fs::path normal = rel.lexically_normal();
+    if (normal.empty() || normal == "." || normal == "./") return refuse("the data directory itself");
+    std::string full = root + "/" + relativePath;
+    // A symbolic link inside the data directory must not lead an operation out of it.
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(root, ec);
+    if (ec) return refuse("a path in an unreadable data directory");
+    const fs::path resolved = fs::weakly_canonical(full, ec);
+    if (ec) return refuse("an unresolvable path");
+    const auto [baseEnd, resolvedAt] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+    if (baseEnd != base.end() || resolvedAt == resolved.end())
+        return refuse("a path that leaves the data directory through a link");
+    return full;
 }
 
 bool Storage::DirExists(const std::string& dirPath) {
@@ -95,7 +112,10 @@ void Storage::DirReset(const std::string& dirPath) {
 engine::Routine Storage::DownloadFile(std::string url, std::string path) {
     auto full = FullPath(path);
     if (!full) co_return;
-    auto pending = Network::GET(url);
+    HttpRequest req;
+    req.url = url;
+    req.purpose = HttpPurpose::Download;  // the download limits, not those of an API answer
+    auto pending = HttpClient::Shared().Send(std::move(req));
     co_await engine::Wait::Until([request = pending.get()] { return request->IsDone(); });
     const HttpResponse& response = pending->Response();
     if (!response.Ok()) {
@@ -116,7 +136,7 @@ engine::Routine Storage::DownloadFile2(std::string url, std::string path) {
     HttpRequest req;
     req.url = url;
     req.downloadTo = target;
-    req.timeoutMs = 0;  // large files: the connect time-out still applies
+    req.purpose = HttpPurpose::Download;
     auto pending = HttpClient::Shared().Send(std::move(req));
     co_await engine::Wait::Until([request = pending.get()] { return request->IsDone(); });
     const HttpResponse& response = pending->Response();

@@ -10,7 +10,8 @@
 namespace VQX::Core {
 
 // File operations rooted in the app's persistent data directory; every path is relative to it.
-// A path that is absolute or climbs out with ".." is refused (logged, nothing touched).
+// A path that is absolute, climbs out with "..", names the data directory itself ("", ".") or
+// leads out of it through a symbolic link is refused (logged, nothing touched).
 class Storage {
 public:
     // persistentDataPath + "/" + relative path; nullopt for a refused path.

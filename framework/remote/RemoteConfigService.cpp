@@ -1,6 +1,9 @@
 #include "framework/remote/RemoteConfigService.h"
 
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "framework/core/TextValue.h"
+#include "framework/core/VQXManager.h"
 #include "framework/core/http/HttpClient.h"
 #include "framework/remote/HttpOnMainThread.h"
 
@@ -90,14 +94,43 @@ void RemoteConfigService::FetchConfigs() {
         return UseFallback("the internet is not reachable");
     if (!environmentId_.empty()) url = Core::HttpClient::AddQuery(url, kEnvironmentQuery, environmentId_);
 
+    double seconds = engine::Settings::GetDouble(kDeadlineSetting, kDefaultDeadlineSeconds);
+    if (!std::isfinite(seconds) || seconds <= 0 || seconds > 3600) seconds = kDefaultDeadlineSeconds;
+    const auto deadline = std::chrono::milliseconds(std::lround(seconds * 1000));
+
     Core::HttpRequest request;
     request.url = std::move(url);
     request.headers.emplace_back("Accept", "application/json");
-    request.timeoutMs = 10000;
+    request.timeoutMs = static_cast<long>(deadline.count());
     std::weak_ptr<RemoteConfigService> weak = weak_from_this();
+    // The transfer's own limit starts only when a worker takes it; this one starts now.
+    StartDeadline(deadline);
     pending_ = SendHandledOnMainThread(std::move(request), [weak](const Core::HttpResponse& r) {
         if (auto self = weak.lock()) self->OnResponse(r.status, r.body, r.error);
     });
+}
+
+void RemoteConfigService::StartDeadline(std::chrono::milliseconds after) {
+    std::weak_ptr<RemoteConfigService> weak = weak_from_this();
+    const double seconds = static_cast<double>(after.count()) / 1000;
+    deadline_ = std::jthread([weak, after, seconds](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, stop, after, [] { return false; });
+        if (stop.stop_requested()) return;
+        Core::VQXManager::RunOnMainThread([weak, seconds] {
+            if (auto self = weak.lock()) self->OnDeadline(seconds);
+        });
+    });
+}
+
+void RemoteConfigService::OnDeadline(double seconds) {
+    if (completed_) return;
+    if (pending_) pending_->Cancel();
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    UseFallback(std::string("the service did not answer within ") + text + " seconds");
 }
 
 void RemoteConfigService::OnResponse(long status, const std::string& body, const std::string& error) {
@@ -166,6 +199,7 @@ void RemoteConfigService::Complete(ConfigOrigin origin) {
     if (completed_) return;
     completed_ = true;
     origin_ = origin;
+    deadline_.request_stop();
     engine::Log::Info(std::string(kLogPrefix) + "configuration ready (" + OriginName(origin) + ", " +
                       std::to_string(config_.size()) + " keys)");
     if (onCompleted_) onCompleted_(origin);

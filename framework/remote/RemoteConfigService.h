@@ -1,9 +1,11 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,9 @@ public:
     using FetchCompleted = std::function<void(ConfigOrigin origin)>;
 
     static constexpr const char* kUrlSetting = "remote_config_url";
+    // Seconds from the request to the completion at the latest, also while every HTTP worker is busy.
+    static constexpr const char* kDeadlineSetting = "remote_config_deadline_seconds";
+    static constexpr double kDefaultDeadlineSeconds = 10;
     static constexpr const char* kEnvironmentQuery = "environment";
 
     // `cacheFile` empty: nothing is kept on disk. Owned by a shared pointer so that a late answer finds it gone safely.
@@ -63,6 +68,8 @@ private:
     bool LoadCache();
     void SaveCache() const;
     void Complete(ConfigOrigin origin);
+    void StartDeadline(std::chrono::milliseconds after);
+    void OnDeadline(double seconds);
 
     std::filesystem::path cacheFile_;
     std::string environmentId_;
@@ -70,6 +77,8 @@ private:
     nlohmann::json config_ = nlohmann::json::object();
     FetchCompleted onCompleted_;
     std::shared_ptr<Core::PendingRequest> pending_;
+    // Sleeps until the deadline (or until stopped) and then hands the time-out to the main thread.
+    std::jthread deadline_;
     bool started_ = false;
     bool completed_ = false;
     ConfigOrigin origin_ = ConfigOrigin::Default;

@@ -58,7 +58,7 @@ TEST(ArtLibraryTest, EveryNameDrawsAtTheRequestedSizeWithOpaquePixels) {
         EXPECT_GT(nw, 0);
         EXPECT_GT(nh, 0);
         for (auto [w, h] : {std::pair{48, 48}, std::pair{40, 90}, std::pair{90, 40}}) {
-            const Bitmap* b = ArtLibrary::Get(name, w, h);
+            auto b = ArtLibrary::Get(name, w, h);
             ASSERT_NE(b, nullptr);
             ASSERT_EQ(b->w, w);
             ASSERT_EQ(b->h, h);
@@ -82,9 +82,9 @@ TEST(ArtLibraryTest, UnknownNamesAndBadSizesGiveNothing) {
 }
 
 TEST(ArtLibraryTest, PicturesAreCachedPerSizeAndStayPut) {
-    const Bitmap* a = ArtLibrary::Get("icon/coin", 64, 64);
-    const Bitmap* b = ArtLibrary::Get("icon/coin", 64, 64);
-    const Bitmap* c = ArtLibrary::Get("icon/coin", 32, 32);
+    auto a = ArtLibrary::Get("icon/coin", 64, 64);
+    auto b = ArtLibrary::Get("icon/coin", 64, 64);
+    auto c = ArtLibrary::Get("icon/coin", 32, 32);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     EXPECT_EQ(c->w, 32);
@@ -155,8 +155,8 @@ TEST(ArtLibraryTest, DesignsOfAFamilyDifferPairwise) {
         ASSERT_GE(f.names.size(), 2u);
         for (std::size_t i = 0; i < f.names.size(); ++i)
             for (std::size_t j = i + 1; j < f.names.size(); ++j) {
-                const Bitmap* a = ArtLibrary::Get(f.names[i], f.w, f.h);
-                const Bitmap* b = ArtLibrary::Get(f.names[j], f.w, f.h);
+                auto a = ArtLibrary::Get(f.names[i], f.w, f.h);
+                auto b = ArtLibrary::Get(f.names[j], f.w, f.h);
                 ASSERT_TRUE(a && b);
                 EXPECT_GT(Difference(*a, *b), f.threshold) << f.names[i] << " vs " << f.names[j];
             }
@@ -173,8 +173,8 @@ TEST(ArtLibraryTest, SeatPiecesDifferInShapeNotOnlyColour) {
         ASSERT_EQ(seats.size(), 4u) << prefix;
         for (std::size_t i = 0; i < seats.size(); ++i)
             for (std::size_t j = i + 1; j < seats.size(); ++j) {
-                const Bitmap* a = ArtLibrary::Get(seats[i], 64, 64);
-                const Bitmap* b = ArtLibrary::Get(seats[j], 64, 64);
+                auto a = ArtLibrary::Get(seats[i], 64, 64);
+                auto b = ArtLibrary::Get(seats[j], 64, 64);
                 EXPECT_GT(MaskDifference(*a, *b), threshold) << seats[i] << " vs " << seats[j];
             }
     }
@@ -183,7 +183,7 @@ TEST(ArtLibraryTest, SeatPiecesDifferInShapeNotOnlyColour) {
 TEST(ArtLibraryTest, StretchablePicturesRunHeadToTailAlongTheirLength) {
     for (const auto& name : WithPrefix("snake/")) {
         SCOPED_TRACE(name);
-        const Bitmap* b = ArtLibrary::Get(name, 60, 400);
+        auto b = ArtLibrary::Get(name, 60, 400);
         int first = -1, last = -1;
         for (int y = 0; y < b->h; ++y)
             for (int x = 0; x < b->w; ++x)
@@ -201,6 +201,41 @@ TEST(ArtLibraryTest, StretchablePicturesRunHeadToTailAlongTheirLength) {
         };
         EXPECT_GT(width(first + 20), width(last - 10));
     }
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+TEST(ArtCacheTest, TheLeastRecentlyUsedPicturesLeaveAtTheBudgetWhileHoldersKeepTheirs) {
+    ArtLibrary::ClearCache();
+    const std::size_t before = ArtLibrary::CacheBudget();
+    const std::size_t one = 100 * 100 * 4;
+    ArtLibrary::SetCacheBudget(3 * one);
+    auto first = ArtLibrary::Get("icon/coin", 100, 100);
+    auto second = ArtLibrary::Get("icon/star", 100, 100);
+    auto third = ArtLibrary::Get("icon/lock", 100, 100);
+    EXPECT_EQ(ArtLibrary::Get("icon/coin", 100, 100), first) << "a hit, and now the most recently used";
+    auto fourth = ArtLibrary::Get("icon/home", 100, 100);
+    EXPECT_EQ(ArtLibrary::CacheCount(), 3u);
+    EXPECT_LE(ArtLibrary::CacheBytes(), 3 * one);
+    EXPECT_EQ(ArtLibrary::Get("icon/coin", 100, 100), first) << "recently used, so kept";
+    auto again = ArtLibrary::Get("icon/star", 100, 100);
+    EXPECT_NE(again, second) << "the oldest left and is painted anew";
+    EXPECT_EQ(again->px, second->px) << "the holder's copy stayed valid and the same";
+
+    // A resize storm: one new size after another stays within the budget.
+    for (int w = 100; w < 160; ++w) {
+        ASSERT_TRUE(ArtLibrary::Get("bg/menu", w, w));
+        EXPECT_LE(ArtLibrary::CacheBytes(), 3 * one) << w;
+    }
+    auto huge = ArtLibrary::Get("bg/menu", 300, 600);
+    ASSERT_TRUE(huge);
+    EXPECT_NE(ArtLibrary::Get("bg/menu", 300, 600), huge) << "larger than the whole budget: handed out, not kept";
+    ArtLibrary::SetCacheBudget(before);
+    ArtLibrary::ClearCache();
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace art {
 namespace {
 
@@ -46,6 +50,42 @@ TEST(CanvasTest, ViewIsScaledUniformlyAndCentred) {
     EXPECT_EQ(Alpha(b.At(49, 5)), 0);
     EXPECT_EQ(Alpha(b.At(51, 5)), 255);
     EXPECT_EQ(Alpha(b.At(61, 5)), 0);
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// Every kind of drawing call a picture uses, so that painting it band by band can be compared whole.
+void DrawSampler(Canvas& c) {
+    c.SetView(100, 120);
+    c.FillAll(Paint::Linear({0, 0}, Hex(0x336699), {0, 120}, Hex(0xFFCC66)));
+    c.Shadow(Around({50, 60}, 30), [](Vec p) { return sdf::Circle(p, {50, 60}, 28); }, {2, 3}, 4);
+    c.Circle({50, 60}, 28, Paint::Radial({45, 55}, 30, Hex(0xFFFFFF), Hex(0xCC3344)), 1.5f);
+    c.RoundRect(10, 5, 80, 20, 6, Hex(0x22AA55, 0.7f));
+    c.Polygon({{10, 100}, {50, 70}, {90, 110}}, Hex(0x8844CC), 2);
+    c.Tube({{5, 10}, {40, 60}, {70, 40}, {95, 115}}, {3, 6, 4, 2}, [](float t, float u) { return Rgba{t, 1 - t, u * u, 1}; });
+    c.SetBlend(Blend::Atop);
+    c.Ring({50, 60}, 20, 3, Hex(0x000000, 0.5f));
+    c.SetBlend(Blend::Erase);
+    c.Circle({85, 20}, 8, Hex(0xFFFFFF), 1);
+}
+
+TEST(CanvasBandsTest, APicturePaintedBandByBandEqualsItPaintedWhole) {
+    for (auto [w, h, rows] : {std::tuple{160, 190, 7}, std::tuple{97, 301, 128}, std::tuple{64, 64, 1}}) {
+        Canvas whole(w, h);
+        DrawSampler(whole);
+        const Bitmap expected = whole.ToBitmap();
+        Bitmap banded{w, h, std::vector<uint32_t>(static_cast<std::size_t>(w) * h, 0xDEADBEEF)};
+        for (int y = 0; y < h; y += rows) {
+            Canvas band(w, h, y, std::min(h, y + rows));
+            DrawSampler(band);
+            band.WriteRows(banded);
+        }
+        EXPECT_EQ(banded.px, expected.px) << w << "x" << h << " in bands of " << rows;
+    }
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <charconv>
 #include <chrono>
 #include <cstring>
@@ -47,9 +51,10 @@ const char* Reason(int status) {
     }
 }
 
-bool SendAll(int fd, std::string_view data) {
+bool SendAll(int fd, SSL* ssl, std::string_view data) {
     while (!data.empty()) {
-        const ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+        const long n = ssl ? SSL_write(ssl, data.data(), static_cast<int>(std::min<size_t>(data.size(), 1 << 20)))
+                           : ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
         if (n <= 0) return false;
         data.remove_prefix(static_cast<size_t>(n));
     }
@@ -58,7 +63,21 @@ bool SendAll(int fd, std::string_view data) {
 
 }  // namespace
 
-TestHttpServer::TestHttpServer() {
+TestHttpServer::TestHttpServer() { Start(); }
+
+TestHttpServer::TestHttpServer(const TestTlsIdentity& tls) {
+    // OpenSSL writes to the socket without MSG_NOSIGNAL; a client that hangs up must not end the test process.
+    std::signal(SIGPIPE, SIG_IGN);
+    tls_ = SSL_CTX_new(TLS_server_method());
+    if (!tls_ || SSL_CTX_use_certificate_chain_file(tls_, tls.certFile.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls_, tls.keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+        if (tls_) SSL_CTX_free(tls_);
+        throw std::runtime_error("TestHttpServer: cannot load the TLS identity " + tls.certFile);
+    }
+    Start();
+}
+
+void TestHttpServer::Start() {
     if (::pipe(wakePipe_) != 0) throw std::runtime_error("TestHttpServer: pipe failed");
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listenFd_ < 0) throw std::runtime_error("TestHttpServer: socket failed");
@@ -95,10 +114,11 @@ TestHttpServer::~TestHttpServer() {
     ::close(listenFd_);
     ::close(wakePipe_[0]);
     ::close(wakePipe_[1]);
+    if (tls_) SSL_CTX_free(tls_);
 }
 
 std::string TestHttpServer::Url(std::string_view path) const {
-    std::string url = "http://127.0.0.1:" + std::to_string(port_);
+    std::string url = std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
     if (path.empty() || path.front() != '/') url += '/';
     url += path;
     return url;
@@ -143,13 +163,20 @@ bool TestHttpServer::WaitReadable(int fd) {
     return n > 0 && !fds[1].revents && (fds[0].revents & (POLLIN | POLLHUP));
 }
 
-bool TestHttpServer::ReadRequest(int fd, TestHttpRequest& out) {
+long TestHttpServer::ReadSome(Connection& c, char* buf, size_t size) {
+    // Bytes already decrypted inside the TLS layer never show on the socket.
+    if (!(c.ssl && SSL_pending(c.ssl) > 0) && !WaitReadable(c.fd)) return -1;
+    if (c.ssl) return SSL_read(c.ssl, buf, static_cast<int>(size));
+    return ::recv(c.fd, buf, size, 0);
+}
+
+bool TestHttpServer::ReadRequest(Connection& c, TestHttpRequest& out) {
     std::string data;
     size_t headerEnd = std::string::npos;
     char buf[16384];
     while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos) {
-        if (data.size() > kMaxHeaderBytes || !WaitReadable(fd)) return false;
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (data.size() > kMaxHeaderBytes) return false;
+        const long n = ReadSome(c, buf, sizeof buf);
         if (n <= 0) return false;
         data.append(buf, static_cast<size_t>(n));
     }
@@ -184,12 +211,11 @@ bool TestHttpServer::ReadRequest(int fd, TestHttpRequest& out) {
         if (ec != std::errc() || ptr != v.data() + v.size() || length > kMaxBodyBytes) return false;
     }
     if (auto it = out.headers.find("expect"); it != out.headers.end() && Lower(it->second) == "100-continue")
-        SendAll(fd, "HTTP/1.1 100 Continue\r\n\r\n");
+        SendAll(c.fd, c.ssl, "HTTP/1.1 100 Continue\r\n\r\n");
 
     out.body = data.substr(headerEnd + 4);
     while (out.body.size() < length) {
-        if (!WaitReadable(fd)) return false;
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        const long n = ReadSome(c, buf, sizeof buf);
         if (n <= 0) return false;
         out.body.append(buf, static_cast<size_t>(n));
     }
@@ -198,9 +224,23 @@ bool TestHttpServer::ReadRequest(int fd, TestHttpRequest& out) {
 }
 
 void TestHttpServer::Serve(int fd) {
+    Connection c{fd, nullptr};
+    if (tls_) {
+        // A client that connects and never speaks must not hold the server's shut-down for ever.
+        timeval limit{kIdleTimeoutMs / 1000, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        c.ssl = SSL_new(tls_);
+        // A client that refuses the certificate ends the handshake; nothing is served then.
+        if (!c.ssl || SSL_set_fd(c.ssl, fd) != 1 || SSL_accept(c.ssl) != 1) {
+            if (c.ssl) SSL_free(c.ssl);
+            ERR_clear_error();
+            ::close(fd);
+            return;
+        }
+    }
     TestHttpRequest request;
     TestHttpResponse response;
-    if (!ReadRequest(fd, request)) {
+    if (!ReadRequest(c, request)) {
         response.status = 400;
         response.body = "bad request";
     } else {
@@ -232,7 +272,12 @@ void TestHttpServer::Serve(int fd) {
     for (const auto& [name, value] : response.headers) out += name + ": " + value + "\r\n";
     out += "Connection: close\r\n\r\n";
     if (request.method != "HEAD") out += response.body;
-    if (!stopping_.load()) SendAll(fd, out);
+    if (!stopping_.load()) SendAll(fd, c.ssl, out);
+    if (c.ssl) {
+        SSL_shutdown(c.ssl);
+        SSL_free(c.ssl);
+        ERR_clear_error();
+    }
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
 }

@@ -27,12 +27,23 @@ struct TestHttpResponse {
     std::vector<std::pair<std::string, std::string>> headers; // extra headers, e.g. Location
 };
 
+struct ssl_ctx_st;
+struct ssl_st;
+
+// A certificate and its private key (PEM files) that the server presents over TLS.
+struct TestTlsIdentity {
+    std::string certFile;
+    std::string keyFile;
+};
+
 // A small real HTTP/1.1 server on 127.0.0.1 with an ephemeral port; it closes the connection after each response.
+// Given an identity it speaks HTTPS instead.
 class TestHttpServer {
 public:
     using Handler = std::function<TestHttpResponse(const TestHttpRequest&)>;
 
     TestHttpServer();
+    explicit TestHttpServer(const TestTlsIdentity& tls);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
@@ -46,11 +57,18 @@ public:
 
 private:
     void AcceptLoop();
+    struct Connection {
+        int fd = -1;
+        ssl_st* ssl = nullptr;
+    };
+    void Start();
     void Serve(int fd);
-    bool ReadRequest(int fd, TestHttpRequest& out);
+    bool ReadRequest(Connection& c, TestHttpRequest& out);
+    long ReadSome(Connection& c, char* buf, size_t size);
     bool WaitReadable(int fd);
     Handler FindHandler(const std::string& method, const std::string& path) const;
 
+    ssl_ctx_st* tls_ = nullptr;
     int listenFd_ = -1;
     int wakePipe_[2] = {-1, -1};
     int port_ = 0;

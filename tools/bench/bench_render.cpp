@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -118,6 +119,48 @@ void BM_BusyFrame_Parlor(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrame_Parlor)->Unit(benchmark::kMillisecond);
 
+// A window resized on every frame: each picture is asked for at a new size each time. The picture
+// caches (textures and generated pictures) must stay within their budgets however long it goes on.
+void BM_ResizeStorm(benchmark::State& state) {
+    Setup();
+    engine::Engine::Reset();
+    BusyFrame f;
+    auto* root = engine::GameObject::Create("Canvas");
+    root->AddComponent<engine::Canvas>();
+    auto* bg = engine::GameObject::Create("Background", root);
+    bg->rect.anchorMin = bg->rect.anchorMax = bg->rect.pivot = {0, 0};
+    bg->AddComponent<engine::Image>()->sprite = f.background;
+    std::vector<engine::GameObject*> sprites;
+    for (std::size_t i = 0; i < 40; ++i) {
+        auto* o = engine::GameObject::Create(f.sprites[i].name, root);
+        o->rect.anchorMin = o->rect.anchorMax = o->rect.pivot = {0, 0};
+        o->rect.anchoredPosition = {f.sprites[i].x, f.sprites[i].y};
+        o->AddComponent<engine::Image>()->sprite = f.sprites[i].name;
+        sprites.push_back(o);
+    }
+    auto r = MakeHeadless();
+    if (!r) return state.SkipWithError("no offscreen renderer");
+    auto& textures = r->drawer().pictures();
+    std::size_t artPeak = 0;
+    int step = 0;
+    for (auto _ : state) {
+        const float scale = 0.5f + 0.5f * static_cast<float>(step++ % 97) / 96.f;  // 50% .. 100%
+        bg->rect.sizeDelta = {1080 * scale, 1920 * scale};
+        for (auto* o : sprites) o->rect.sizeDelta = {kSpriteSize * scale, kSpriteSize * scale};
+        r->Render();
+        SDL_RenderFlush(r->drawer().renderer());
+        artPeak = std::max(artPeak, art::ArtLibrary::CacheBytes());
+    }
+    constexpr double kMiB = 1024.0 * 1024.0;
+    state.counters["texture_peak_MiB"] = static_cast<double>(textures.peakBytes()) / kMiB;
+    state.counters["texture_budget_MiB"] = static_cast<double>(textures.budget()) / kMiB;
+    state.counters["art_peak_MiB"] = static_cast<double>(artPeak) / kMiB;
+    state.counters["art_budget_MiB"] = static_cast<double>(art::ArtLibrary::CacheBudget()) / kMiB;
+    engine::Engine::Reset();
+}
+// Each iteration paints new sizes, so a few hundred frames are plenty to show the bound.
+BENCHMARK(BM_ResizeStorm)->Unit(benchmark::kMillisecond)->Iterations(300);
+
 // The floor: plain SDL calls on the same kind of renderer, textures made once.
 void BM_BusyFrame_BareSdl(benchmark::State& state) {
     Setup();
@@ -125,7 +168,7 @@ void BM_BusyFrame_BareSdl(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     auto texture = [&](const std::string& name, int w, int h) {
-        const art::Bitmap* b = art::ArtLibrary::Get(name, w, h);
+        auto b = art::ArtLibrary::Get(name, w, h);
         SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, b->w, b->h);
         SDL_UpdateTexture(t, nullptr, b->px.data(), b->w * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

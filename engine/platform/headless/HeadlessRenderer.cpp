@@ -19,6 +19,7 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(int width, int height
         return nullptr;
     }
     h->drawer_ = std::make_unique<SdlRenderer>(h->renderer_, false);
+    h->drawer_->SetOutputSurface(h->surface_);
     return h;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/platform/sdl/SdlRenderer.h"
 
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
@@ -206,6 +208,10 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
         DrawFrame();
         drawn_ = true;
     }
+    if (output_) {
+        SDL_RenderFlush(r_);
+        return WritePng(output_, path, error);
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -220,12 +226,49 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     return ok;
 }
 
-bool SdlRenderer::WritePng(SDL_Surface* surface, const std::string& path, std::string& error) {
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
+namespace {
+// Plain C state only between setjmp and the calls that may jump back to it.
+bool WriteArgbRows(FILE* file, SDL_Surface* surface) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
         return false;
     }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w), static_cast<png_uint_32>(surface->h), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    // ARGB8888 words lie in memory as B, G, R, A on this little-endian target.
+    png_set_bgr(png);
+    for (int y = 0; y < surface->h; ++y)
+        png_write_row(png, static_cast<png_const_bytep>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return true;
+}
+}  // namespace
+
+bool SdlRenderer::WritePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the PNG rows are written in little-endian ARGB order");
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
+                                                                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+        error = std::string("cannot convert the screenshot: ") + SDL_GetError();
+        return false;
+    }
+    const bool locked = SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) == 0;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    bool ok = file && WriteArgbRows(file, argb);
+    if (file && std::fclose(file) != 0) ok = false;
+    if (locked) SDL_UnlockSurface(argb);
+    if (argb != surface) SDL_FreeSurface(argb);
+    if (!ok) {
+        error = "cannot write " + path;
+        std::remove(path.c_str());
+    }
+    return ok;
 }
 
 }  // namespace engine

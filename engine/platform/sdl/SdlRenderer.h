@@ -34,7 +34,10 @@ public:
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
 
+    // Writes the surface row by row, so a screenshot costs no copy of the frame.
     static bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error);
+    // An output that is itself a surface (headless): screenshots are written straight from it.
+    void SetOutputSurface(SDL_Surface* surface) { output_ = surface; }
 
 private:
     void DrawFrame();
@@ -49,6 +52,7 @@ private:
     SDL_Renderer* r_;
     bool present_;
     bool drawn_ = false;
+    SDL_Surface* output_ = nullptr;
     Letterbox box_;
     Painter painter_;
     PictureCache pictures_;

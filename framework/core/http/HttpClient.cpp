@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "framework/core/http/HttpLimits.h"
 #include "framework/core/http/HttpTransfer.h"
 
 namespace VQX::Core {
@@ -29,6 +30,7 @@ void HttpClient::SetPoster(Poster post) {
 
 std::shared_ptr<PendingRequest> HttpClient::Send(HttpRequest req, Callback onDone) {
     auto pending = std::make_shared<PendingRequest>();
+    HttpLimits::Apply(req);
     {
         std::lock_guard lock(mutex_);
         if (!stopped_) {
@@ -51,7 +53,9 @@ HttpResponse HttpClient::SendBlocking(const HttpRequest& req) {
         refused.error = kShutDownText;
         return refused;
     }
-    return HttpTransfer::Perform(req, [this] { return stopping_.load(std::memory_order_relaxed); },
+    HttpRequest limited = req;
+    HttpLimits::Apply(limited);
+    return HttpTransfer::Perform(limited, [this] { return stopping_.load(std::memory_order_relaxed); },
                                  req.onProgress);
 }
 

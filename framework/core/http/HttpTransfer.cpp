@@ -3,11 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include <unistd.h>
@@ -54,6 +56,9 @@ struct Transfer {
     int64_t resumeFrom = 0;  // bytes already in the side file when the transfer started
     bool fileWriteFailed = false;
     bool aborted = false;
+    int64_t maxBody = 0;      // 0: no bound
+    int64_t bodyBytes = 0;    // of the current response
+    bool tooLarge = false;
     int64_t lastNow = -1;
     int64_t lastTotal = -1;
 };
@@ -63,6 +68,12 @@ bool IsSuccess(long status) { return status >= 200 && status < 300; }
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
+    // A body past the bound ends the transfer, so a broken or hostile server cannot fill memory or disk.
+    t->bodyBytes += static_cast<int64_t>(n);
+    if (t->maxBody > 0 && t->bodyBytes > t->maxBody) {
+        t->tooLarge = true;
+        return 0;
+    }
     long status = 0;
     curl_easy_getinfo(t->handle, CURLINFO_RESPONSE_CODE, &status);
     // An error page never lands in the download file; it stays readable in the body instead.
@@ -155,6 +166,46 @@ HttpResponse Failure(std::string text) {
     return r;
 }
 
+struct UrlParts {
+    std::string scheme, host, port;
+};
+
+// Scheme, lower-case host and port (the scheme's default when none is written) of an absolute address.
+std::optional<UrlParts> ParseUrl(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return std::nullopt;
+    std::optional<UrlParts> out;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char *scheme = nullptr, *host = nullptr, *port = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+            out = UrlParts{scheme, host, port};
+            for (auto* text : {&out->scheme, &out->host})
+                std::transform(text->begin(), text->end(), text->begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
+bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// Why a redirect from `from` to `to` is not followed; empty when it may be.
+std::string RedirectRefusal(const UrlParts& from, const std::string& to, const std::string& method) {
+    const auto next = ParseUrl(to);
+    if (!next || (next->scheme != "http" && next->scheme != "https")) return "Refused a redirect to " + to;
+    if (from.scheme == "https" && next->scheme != "https") return "Refused a redirect from https to http: " + to;
+    // The form or body would go to a party the caller never named.
+    if (method == "POST" && (next->host != from.host || next->port != from.port))
+        return "Refused a redirect of a POST to another host: " + to;
+    return {};
+}
+
 std::filesystem::path PartPath(const std::filesystem::path& target) {
     auto p = target;
     p += ".part";
@@ -190,6 +241,8 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& req, const AbortCheck& sho
         return Failure("Unsupported HTTP method: " + req.method);
     if (req.method == "POST" && !req.form.empty() && !req.body.empty())
         return Failure("A POST carries either form fields or a raw body, not both");
+    auto current = ParseUrl(req.url);
+    if (!current) return Failure("Not an address: " + req.url);
 
     std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
     if (!handle) return Failure("Could not create an HTTP transfer");
@@ -201,6 +254,7 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& req, const AbortCheck& sho
     t.response = &response;
     t.shouldAbort = &shouldAbort;
     t.progress = &progress;
+    t.maxBody = req.maxBodyBytes;
 
     HeaderList headers;
     for (const auto& [name, value] : req.headers) {
@@ -210,13 +264,20 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& req, const AbortCheck& sho
 
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(h, CURLOPT_URL, req.url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, std::max(0L, req.timeoutMs));
+    // Redirects are followed below, one hop at a time, so that each hop can be checked.
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::max(0L, req.connectTimeoutMs));
+    if (req.lowSpeedBytesPerSecond > 0 && req.lowSpeedSeconds > 0) {
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, req.lowSpeedBytesPerSecond);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, req.lowSpeedSeconds);
+    }
+    if (req.maxBodyBytes > 0) curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBodyBytes));
+    // Stated here rather than left to the library's defaults: verify the peer and its name, TLS 1.2 at least.
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    if (!req.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, req.caFile.c_str());
     // Worker threads must not receive the alarm signal curl would otherwise use for DNS time-outs.
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody);
@@ -227,9 +288,10 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& req, const AbortCheck& sho
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
 
-    if (req.method == "HEAD") {
+    std::string method = req.method;
+    if (method == "HEAD") {
         curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-    } else if (req.method == "POST") {
+    } else if (method == "POST") {
         const bool isForm = req.body.empty();
         const std::string payload = isForm ? EncodeForm(req.form) : req.body;
         curl_easy_setopt(h, CURLOPT_POST, 1L);
@@ -259,11 +321,51 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& req, const AbortCheck& sho
         if (t.resumeFrom > 0) curl_easy_setopt(h, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(t.resumeFrom));
     }
 
-    const CURLcode code = curl_easy_perform(h);
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
+    // The total limit covers every hop of a redirect chain.
+    const auto started = std::chrono::steady_clock::now();
+    std::string url = req.url;
+    CURLcode code = CURLE_OK;
+    for (long hop = 0;; ++hop) {
+        long remainingMs = 0;
+        if (req.timeoutMs > 0) {
+            const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+            remainingMs = std::max(1L, req.timeoutMs - static_cast<long>(spent.count()));
+        }
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, remainingMs);
+        curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+        response.body.clear();
+        t.bodyBytes = 0;
+        errorText[0] = 0;
+        code = curl_easy_perform(h);
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
+        char* location = nullptr;
+        if (code != CURLE_OK || !IsRedirect(response.status) ||
+            curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+            break;
+        if (hop >= kMaxRedirects) {
+            response.error = "Too many redirects (more than " + std::to_string(kMaxRedirects) + ")";
+            break;
+        }
+        const std::string next = location;
+        if (auto refusal = RedirectRefusal(*current, next, method); !refusal.empty()) {
+            response.error = refusal;
+            break;
+        }
+        // As browsers do: 303 turns any request into a GET, 301 and 302 turn a POST into one.
+        if (method != "HEAD" && (response.status == 303 || (method == "POST" && response.status != 307 && response.status != 308))) {
+            method = "GET";
+            curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        }
+        url = next;
+        current = ParseUrl(url);
+    }
 
-    if (t.aborted) {
+    if (!response.error.empty()) {
+        // A refused or endless redirect: the status of the last hop is kept, the error says why it ended.
+    } else if (t.aborted) {
         response.error = "Request aborted";
+    } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "Response body is larger than the limit of " + std::to_string(req.maxBodyBytes) + " bytes";
     } else if (t.fileWriteFailed) {
         response.error = "Cannot write to file: " + req.downloadTo.string();
     } else if (code != CURLE_OK) {

@@ -18,6 +18,9 @@ struct HttpResponse {
     bool Ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
+// What a transfer is for; it picks the default time and size limits (HttpLimits).
+enum class HttpPurpose { Api, Download };
+
 struct HttpRequest {
     std::string method = "GET"; // GET, POST, HEAD
     std::string url;
@@ -25,8 +28,14 @@ struct HttpRequest {
     std::string body;                                      // raw POST body, the alternative to form
     std::string contentType;                               // content type of the raw body
     std::vector<std::pair<std::string, std::string>> headers;
-    long timeoutMs = 15000;       // whole transfer; 0 means no limit
+    HttpPurpose purpose = HttpPurpose::Api;
+    // Limits; 0 takes the setting for the purpose. Every transfer has a total and a low-speed limit.
+    long timeoutMs = 0;               // whole transfer, redirects included
     long connectTimeoutMs = 5000;
+    long lowSpeedBytesPerSecond = 0;  // the transfer ends when slower than this ...
+    long lowSpeedSeconds = 0;         // ... for this long (also while waiting for the first byte)
+    int64_t maxBodyBytes = 0;         // a longer body ends the transfer with an error
+    std::string caFile;               // certificates to trust instead of the system's; empty: the setting or the system's
     std::filesystem::path downloadTo; // when set, a 2xx body is streamed to this file instead of `body`
     // A download that failed part way keeps what it received and the next attempt asks only for the rest.
     bool resume = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/AsyncWork.h"
 #include "framework/core/http/HttpClient.h"
+#include "framework/core/http/HttpLimits.h"
 #include "framework/remote/content/Sha256.h"
 
 namespace VQX::RemoteContent {
@@ -55,6 +56,11 @@ void ContentSystem::Configure(Config config, Post post) {
     config_ = std::move(config);
     post_ = std::move(post);
     http_ = std::make_unique<Core::HttpClient>();
+    catalogRequest_ = std::make_unique<Core::HttpRequest>();
+    Core::HttpLimits::Apply(*catalogRequest_);
+    fileRequest_ = std::make_unique<Core::HttpRequest>();
+    fileRequest_->purpose = Core::HttpPurpose::Download;
+    Core::HttpLimits::Apply(*fileRequest_);
     alive_ = std::make_shared<std::atomic<bool>>(true);
     {
         std::lock_guard lock(queueMutex_);
@@ -104,7 +110,7 @@ void ContentSystem::Initialize(std::function<void(bool, const std::string&)> don
             // Nothing is served: the catalogue is what the app ships, so every group is already here.
             catalog = BuildCatalog(config_.layout, config_.shippedDir, error);
         } else {
-            Core::HttpRequest req;
+            Core::HttpRequest req = *catalogRequest_;
             req.url = config_.location + "/catalog.json";
             const Core::HttpResponse res = http_->SendBlocking(req);
             if (!res.error.empty())
@@ -182,11 +188,12 @@ bool ContentSystem::Fetch(const ContentFile& f, DownloadOperation& op, std::stri
         return false;
     }
     const std::int64_t before = op.bytesDone_.load();
-    Core::HttpRequest req;
+    Core::HttpRequest req = *fileRequest_;
     req.url = config_.location + "/" + f.path;
     req.downloadTo = incoming;
     req.resume = true;
-    req.timeoutMs = 0;  // a large group may take long; a stalled one is ended by the low-speed limit
+    // The catalogue says how big the file is; a server that sends more is cut off there.
+    req.maxBodyBytes = std::max<std::int64_t>(f.size, 1);
     req.onProgress = [&op, before](int64_t now, int64_t) { op.bytesDone_.store(before + now); };
     const Core::HttpResponse res = http_->SendBlocking(req);
     if (!res.error.empty() || !res.Ok()) {

@@ -17,6 +17,7 @@
 
 namespace VQX::Core {
 class HttpClient;
+struct HttpRequest;
 }
 
 namespace VQX::RemoteContent {
@@ -90,6 +91,9 @@ private:
     std::shared_ptr<const ContentCatalog> catalog_;
     std::map<std::string, std::string> hashes_;  // "path|size|mtime" -> sha256, so a file is hashed once
     std::unique_ptr<Core::HttpClient> http_;
+    // The transfer limits, read from the settings on the main thread when configured.
+    std::unique_ptr<Core::HttpRequest> catalogRequest_;
+    std::unique_ptr<Core::HttpRequest> fileRequest_;
 
     std::mutex queueMutex_;
     std::condition_variable wake_;

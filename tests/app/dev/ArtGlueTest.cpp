@@ -31,7 +31,7 @@ TEST(ArtDiskCache, BigPicturesAreKeptOnDiskAndABadFileIsPaintedAnew) {
     ASSERT_NE(px, nullptr);
     auto files = CacheFiles(dir.path());
     ASSERT_EQ(files.size(), 1u) << "a big picture is written to the cache";
-    const art::Bitmap* painted = art::ArtLibrary::Get("bg/menu", 300, 400);
+    auto painted = art::ArtLibrary::Get("bg/menu", 300, 400);
     EXPECT_EQ(std::memcmp(px, painted->px.data(), painted->px.size() * 4), 0);
 
     engine::PictureSource::get("icon/coin", 64, 64, w, h);

@@ -168,6 +168,41 @@ TEST_F(AnalyticsCollectorTest, ALaterFlushInTheSameRunDeliversOnceTheCollectorRe
     EXPECT_EQ(sdk->Flush(), nullptr) << "nothing left to send";
 }
 
+TEST_F(AnalyticsCollectorTest, ABatchRefusedForGoodIsDroppedOnceAndLaterEventsFlow) {
+    struct Case {
+        int status;
+        bool dropped;
+    };
+    const Case cases[] = {{400, true}, {413, true}, {404, true}, {408, false}, {429, false}, {500, false}, {503, false}};
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir_.path());
+        Collector collector;
+        collector.status = c.status;
+        auto sdk = StartedSdk(collector.Url(), 1);
+        sdk->LogEvent("Refused");
+        engine::Log::Take();
+        ASSERT_TRUE(Deliver(*sdk)) << c.status;
+        int told = 0;
+        for (const auto& line : engine::Log::Take()) told += line.text.find("they are dropped") != std::string::npos;
+        EXPECT_EQ(told, c.dropped ? 1 : 0) << c.status;
+        EXPECT_EQ(sdk->QueuedCount(), c.dropped ? 0u : 1u) << c.status;
+
+        // A refused batch leaves no wait behind; a retried one backs off before the next try.
+        collector.status = 200;
+        sdk->LogEvent("Later");
+        sdk->Tick(engine::Time::realtimeSinceStartup + 1);
+        EXPECT_EQ(sdk->delivering(), c.dropped) << c.status;
+        ASSERT_TRUE(parlor::testing::StepUntil([&] { return !sdk->delivering(); }));
+        while (sdk->QueuedCount() > 0) ASSERT_TRUE(Deliver(*sdk)) << c.status;
+        std::vector<std::string> delivered;
+        for (const auto& batch : collector.Batches())
+            for (const auto& e : batch["events"]) delivered.push_back(e["name"]);
+        const std::vector<std::string> expected =
+            c.dropped ? std::vector<std::string>{"Refused", "Later"} : std::vector<std::string>{"Refused", "Refused", "Later"};
+        EXPECT_EQ(delivered, expected) << c.status << ": a dropped batch is sent once, a retried one again";
+    }
+}
+
 TEST_F(AnalyticsCollectorTest, ADamagedQueueLineIsSkippedAndTheRestDelivered) {
     std::filesystem::create_directories(dir_.path());
     {

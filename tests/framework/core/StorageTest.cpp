@@ -65,6 +65,35 @@ TEST_F(StorageTest, DirectoriesUnderTheDataDirectory) {
     EXPECT_EQ(LogTexts().size(), 6u);
 }
 
+TEST_F(StorageTest, TheDataDirectoryItselfAndLinksOutOfItAreRefused) {
+    std::ofstream(dir_ / "prefs.db") << "store";
+    const auto outside = dir_.parent_path() / (dir_.filename().string() + "_outside");
+    std::filesystem::create_directories(outside / "sub");
+    std::ofstream(outside / "sub" / "keep.txt") << "keep";
+    std::filesystem::create_directory_symlink(outside, dir_ / "away");
+    std::filesystem::create_directories(dir_ / "real");
+    std::filesystem::create_directory_symlink(dir_ / "real", dir_ / "inside");
+    std::filesystem::create_directory_symlink(dir_, dir_ / "self");
+    LogTexts();
+
+    for (const char* bad : {"", ".", "./", "a/..", "away", "away/sub", "self"}) {
+        EXPECT_FALSE(Storage::FullPath(bad).has_value()) << '"' << bad << '"';
+        Storage::DirDelete(bad);
+        Storage::DirReset(bad);
+    }
+    EXPECT_EQ(Read("prefs.db"), "store");
+    EXPECT_TRUE(std::filesystem::exists(outside / "sub" / "keep.txt"));
+    EXPECT_FALSE(LogTexts().empty());
+
+    // A link that stays inside the data directory is an ordinary path.
+    Storage::DirReset("inside/made");
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "real" / "made"));
+
+    engine::Application::persistentDataPath.clear();
+    EXPECT_FALSE(Storage::FullPath("cache").has_value()) << "no data directory: nothing is rooted at /";
+    std::filesystem::remove_all(outside);
+}
+
 TEST_F(StorageTest, DownloadsWriteTheBodyOrNothing) {
     TestHttpServer server;
     auto answer = [](int status, const char* body) {

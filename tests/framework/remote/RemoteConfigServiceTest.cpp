@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
+#include "framework/core/http/HttpClient.h"
 #include "framework/remote/RC_Variable.h"
 #include "framework/remote/RemoteConfig.h"
 #include "tests/support/TestFiles.h"
@@ -170,6 +173,39 @@ TEST_F(RemoteConfigServiceTest, OfflineOrUnsetCompletesAtOnceWithoutARequest) {
     unsafe.Fetch();
     EXPECT_TRUE(RemoteConfig_Core::IsInitialized());
     EXPECT_EQ(unsafe.service().origin(), ConfigOrigin::Cached) << "only http(s) addresses are fetched";
+}
+
+TEST_F(RemoteConfigServiceTest, TheFetchCompletesByItsDeadlineWhileBothWorkersAreBusy) {
+    TestHttpServer stalled;
+    stalled.Route("GET", "/stall", [](const TestHttpRequest&) {
+        TestHttpResponse r;
+        r.delayMs = 8000;
+        return r;
+    });
+    TestHttpServer server;
+    server.Route("GET", "/config", [](const TestHttpRequest&) { return JsonAnswer({{"greeting", "remote"}}); });
+    std::vector<std::shared_ptr<VQX::Core::PendingRequest>> busy;
+    for (int i = 0; i < VQX::Core::HttpClient::kWorkers; ++i) {
+        VQX::Core::HttpRequest hold;
+        hold.url = stalled.Url("/stall");
+        hold.timeoutMs = 20000;
+        busy.push_back(VQX::Core::HttpClient::Shared().Send(std::move(hold)));
+    }
+    ASSERT_TRUE(parlor::testing::StepUntil([&] { return stalled.Requests().size() == busy.size(); }));
+
+    engine::Settings::Set("remote_config_deadline_seconds", 0.5);
+    const auto start = std::chrono::steady_clock::now();
+    auto module = Launch(server.Url("/config"), {{"greeting", "built-in"}});
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(waited, 4.0) << "completed by the deadline, not when a worker came free";
+    EXPECT_EQ(module->service().origin(), ConfigOrigin::Default);
+    EXPECT_EQ(module->GetString("greeting", ""), "built-in");
+    EXPECT_EQ(completions_, 1);
+    bool told = false;
+    for (const auto& line : engine::Log::Take())
+        told |= line.text.find("did not answer within 0.5 seconds") != std::string::npos;
+    EXPECT_TRUE(told);
+    for (auto& p : busy) p->Cancel();
 }
 
 TEST_F(RemoteConfigServiceTest, ADocumentKeptForAnotherEnvironmentIsNotUsed) {
