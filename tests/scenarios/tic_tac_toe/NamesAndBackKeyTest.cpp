@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/platform/sdl/Fonts.h"
 #include "tests/scenarios/tic_tac_toe/TicTacToeDriver.h"
 #include "tests/support/TestFiles.h"
 
@@ -22,6 +23,8 @@ int InkIn(AppHarness& app, int x0, int y0, int x1, int y1) {
     parlor::testing::TempDir tmp;
     const std::string path = (tmp.path() / "frame.png").string();
     app.Ok("screenshot", {{"path", path}});
+    // The drawn text opened fonts that the process keeps for good; close them as the text render tests do.
+    engine::Fonts::CloseAll();
     int w = 0, h = 0, n = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> px(stbi_load(path.c_str(), &w, &h, &n, 3), stbi_image_free);
     EXPECT_TRUE(px) << "screenshot unreadable";
