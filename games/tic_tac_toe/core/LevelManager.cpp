@@ -176,10 +176,19 @@ void LevelManager::Undo() {
     SwitchSide();
 }
 
+namespace {
+std::string DefaultName(size_t i) { return "Player - " + std::to_string(i + 1); }
+}  // namespace
+
 void LevelManager::AssignDefaultName() {
     for (size_t i = 0; i < inputFields.size(); ++i)
         // Set without the edit event: the default names keep their spaces.
-        if (auto* f = inputFields[i].get()) f->SetTextWithoutNotify("Player - " + std::to_string(i + 1));
+        if (auto* f = inputFields[i].get()) f->SetTextWithoutNotify(DefaultName(i));
+}
+
+void LevelManager::FillEmptyNames() {
+    for (size_t i = 0; i < inputFields.size(); ++i)
+        if (auto* f = inputFields[i].get(); f && f->text().empty()) f->SetTextWithoutNotify(DefaultName(i));
 }
 
 void LevelManager::RemoveSpaces(engine::InputField& inputField) {

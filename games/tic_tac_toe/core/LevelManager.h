@@ -65,6 +65,8 @@ public:
     void ClearData();
     void ResetCurrentGame();
     void AssignDefaultName();
+    // A name field left empty (or only spaces) gets its default name back, so its tag and the win text name someone.
+    void FillEmptyNames();
     static void RemoveSpaces(engine::InputField& inputField);
     // Takes the last move back (in a game against the computer, the player's last move with its reply).
     void Undo();

@@ -68,6 +68,14 @@ void Gameplay::OnPause() {
     if (auto* p = pausePanel.get()) p->SetAsLastSibling();
 }
 
+void Gameplay::OnBack() {
+    if (auto* panel = pausePanel.get(); panel && panel->activeSelf()) {
+        if (auto* p = panel->GetComponent<Pause>()) p->OnClose();
+        return;
+    }
+    OnPause();
+}
+
 void Gameplay::CloseBoardInfo() {
     if (Shown(boardInfo)) SetActive(boardInfo, false);
 }

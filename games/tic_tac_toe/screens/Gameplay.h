@@ -26,8 +26,8 @@ public:
 
     engine::Routine EnterAsync(VQScreen* previous) override;
     engine::Routine ExitAsync(VQScreen* next) override;
-    // The back key opens the pause panel, as the pause button does.
-    void OnBack() override { OnPause(); }
+    // The back key opens the pause panel, as the pause button does, and closes it again when it is open.
+    void OnBack() override;
     void SideIndicator(const std::string& side);
     void OnPause();
     void CloseBoardInfo();

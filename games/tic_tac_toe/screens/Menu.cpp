@@ -47,6 +47,13 @@ engine::Routine Menu::EnterAsync(VQScreen*) {
 }
 
 void Menu::OnBack() {
+    // With a panel open, the back key closes that panel; only the bare menu leaves the game.
+    for (auto* panel : {&passAndPlay, &vsComputer})
+        if (auto* p = panel->get(); p && p->activeSelf()) {
+            Core::Sfx("click");
+            p->SetActive(false);
+            return;
+        }
     VQX::Analytics::VQAnalytics::OnGameExit("TicTacToe");
     Core::Sfx("click");
     if (auto* cm = Project::Scripts::Base::ContentManager::Instance.get()) cm->LoadBaseScene();
@@ -110,7 +117,10 @@ void PassNPlay::OnEnable() {
 }
 
 void PassNPlay::OnContinue() {
-    if (auto* lm = LevelManager::Instance.get()) lm->opponent = LevelManager::kPlayer;
+    if (auto* lm = LevelManager::Instance.get()) {
+        lm->opponent = LevelManager::kPlayer;
+        lm->FillEmptyNames();
+    }
     ShowGameplay();
     gameObject().SetActive(false);
 }

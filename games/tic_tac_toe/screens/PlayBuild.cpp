@@ -21,6 +21,9 @@ GameObject* Indicator(GameObject* parent, const std::string& name, const std::st
     ui::Picture(tag, "mark", mark, 96, 96).Anchor(0, 0.5f).Pos(70, 0);
     auto t = ui::Label(tag, "name", "", 48, Color::Rgb(kInk), Text::Align::MiddleLeft);
     t.Size(330, 110).Pos(45, 0).text()->bold = true;
+    // Ten wide letters are longer than the tag: the name shrinks to fit rather than run past it.
+    t.text()->bestFit = true;
+    t.text()->maxSize = 48;
     label = Ref<Text>(t.text());
     return tag.go;
 }
