@@ -91,7 +91,12 @@ GameObject* BuildMenuContent(GameObject* parent) {
         tile.Round(48);
         ui::Picture(tile, "icon", g->icon, 140, 140).Pos(0, 35);
         auto label = ui::Label(tile, "label", g->title, 50, Color::White());
-        label.Size(440, 80).Pos(0, -90).text()->bold = true;
+        label.Size(430, 80).Pos(0, -90).text()->bold = true;
+        // A long title shrinks to one line inside its tile instead of wrapping past its edge.
+        label.text()->wrap = false;
+        label.text()->bestFit = true;
+        label.text()->minSize = 30;
+        label.text()->maxSize = 50;
         auto progress = ui::Label(tile, "downloadProgress", "", 30, Color::Rgb(0xFFE082));
         progress.Size(440, 44).Pos(0, 114);
         progress.go->SetActive(false);
