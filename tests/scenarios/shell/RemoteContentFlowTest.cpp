@@ -108,6 +108,7 @@ TEST(RemoteContentFlow, AGameNotShippedIsFetchedAndPlaysFromItsDownloadedCopy) {
     EXPECT_EQ(app.Ok("state", {{"target", "RemoteContent"}})["state"]["groups"]["Snakes_Ladder"]["state"], "Downloaded");
     EXPECT_TRUE(fs::exists(app.dataDir() / "content" / "snakes_ladder" / "boards" / "classic.json"));
     EXPECT_FALSE(fs::exists(assets.path() / "snakes_ladder"));
-    for (auto& line : app.Ok("log.take")["lines"])
+    const json lines = app.Ok("log.take")["lines"];
+    for (auto& line : lines)
         EXPECT_EQ(line["text"].get<std::string>().find("boards refused"), std::string::npos) << "the boards came from the download";
 }
