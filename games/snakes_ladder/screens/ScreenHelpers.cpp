@@ -46,10 +46,7 @@ void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
 std::string RewardLabel(int stake) { return "Reward : " + std::to_string(2 * stake); }
 
 void ApplySoundSwitches() {
-    if (auto* a = Core::AudioManager::Instance.get()) {
-        a->ToggleSoundEffect(!PlayerData::IsSoundEnabled());
-        a->ToggleBGMEffect(!PlayerData::IsMusicEnabled());
-    }
+    if (auto* a = Core::AudioManager::Instance.get()) a->ApplySoundSwitches();
 }
 
 }  // namespace Snakes_Ladder::Scripts::Screens

@@ -36,10 +36,7 @@ void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
 bool Shown(const engine::Ref<engine::GameObject>& obj) { return obj && obj->activeSelf(); }
 
 void ApplySoundSwitches() {
-    if (auto* a = Core::AudioManager::Instance.get()) {
-        a->ToggleSoundEffect(!PlayerData::IsSoundEnabled());
-        a->ToggleBGMEffect(!PlayerData::IsMusicEnabled());
-    }
+    if (auto* a = Core::AudioManager::Instance.get()) a->ApplySoundSwitches();
 }
 
 void ShellMusicMuted(bool mute) {
