@@ -12,7 +12,16 @@
 // own colours and passes them in.
 namespace Project::Scripts::Ui {
 
+// The colours the games' screens share; a game's kit adds its own background and accents.
+namespace Colors {
 inline constexpr unsigned kPanel = 0xFFF8E7;
+inline constexpr unsigned kInk = 0x2B2B2B;
+inline constexpr unsigned kGreen = 0x43A047;
+inline constexpr unsigned kOrange = 0xFB8C00;
+inline constexpr unsigned kRed = 0xE5484D;
+inline constexpr unsigned kGold = 0xFFD54F;
+}  // namespace Colors
+
 inline constexpr unsigned kButton = 0x3F7CF4;
 
 // A handler that calls `fn` on `target` while it lives and does nothing after.
@@ -41,7 +50,7 @@ inline engine::ui::Node Backdrop(engine::GameObject* parent, const std::string& 
 // A dimmer over everything with a rounded box in the middle.
 inline engine::ui::Node Modal(engine::GameObject* parent, const std::string& name, float w, float h, engine::ui::Node* box) {
     auto dim = engine::ui::Panel(parent, name, engine::Color::Rgb(0x000000, 0.6f));
-    auto b = engine::ui::Panel(dim, "box", engine::Color::Rgb(kPanel)).Round(44);
+    auto b = engine::ui::Panel(dim, "box", engine::Color::Rgb(Colors::kPanel)).Round(44);
     b.go->rect = {};
     b.Size(w, h);
     if (box) *box = b;

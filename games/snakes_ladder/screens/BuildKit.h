@@ -9,14 +9,9 @@
 namespace Snakes_Ladder::Scripts::Screens::Kit {
 
 inline constexpr unsigned kBackground = 0x1D3B2A;
-inline constexpr unsigned kPanel = Project::Scripts::Ui::kPanel;
-inline constexpr unsigned kInk = 0x2B2B2B;
-inline constexpr unsigned kGreen = 0x43A047;
 inline constexpr unsigned kBlue = Project::Scripts::Ui::kButton;
-inline constexpr unsigned kOrange = 0xFB8C00;
-inline constexpr unsigned kRed = 0xE5484D;
-inline constexpr unsigned kGold = 0xFFD54F;
 
+using namespace Project::Scripts::Ui::Colors;
 using Project::Scripts::Ui::Button;
 using Project::Scripts::Ui::Call;
 using Project::Scripts::Ui::Modal;

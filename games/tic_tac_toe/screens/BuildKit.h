@@ -10,15 +10,10 @@
 namespace Tic_Tac_Toe::Scripts::Screens::Kit {
 
 inline constexpr unsigned kBackground = 0x2A1B3D;
-inline constexpr unsigned kPanel = Project::Scripts::Ui::kPanel;
-inline constexpr unsigned kInk = 0x2B2B2B;
 inline constexpr unsigned kPurple = 0x8E24AA;
-inline constexpr unsigned kGreen = 0x43A047;
 inline constexpr unsigned kBlue = Project::Scripts::Ui::kButton;
-inline constexpr unsigned kOrange = 0xFB8C00;
-inline constexpr unsigned kRed = 0xE5484D;
-inline constexpr unsigned kGold = 0xFFD54F;
 
+using namespace Project::Scripts::Ui::Colors;
 using Project::Scripts::Ui::Button;
 using Project::Scripts::Ui::Call;
 using Project::Scripts::Ui::Modal;

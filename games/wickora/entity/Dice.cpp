@@ -34,10 +34,6 @@ void StopTimers() {
 
 Dice::Dice() : RollingDice(kDesigns) {}
 
-std::string Dice::RollState(const std::string& design) { return kDesigns.RollState(design); }
-
-std::vector<std::string> Dice::Faces(const std::string& design) { return kDesigns.Faces(design); }
-
 void Dice::Awake() { AddRollStates(); }
 
 void Dice::OnEnable() {

@@ -22,10 +22,6 @@ public:
     void AutoRollDice();
     engine::Routine DiceRoll(int index, int matchId);
 
-    // A design's roll state and faces.
-    static std::string RollState(const std::string& design);
-    static std::vector<std::string> Faces(const std::string& design);
-
     void Awake() override;
     void OnEnable() override;
     nlohmann::json Describe() const override;

@@ -10,14 +10,9 @@
 namespace Wickora::Scripts::Screens::Kit {
 
 inline constexpr unsigned kPitch = 0x1B5E20;
-inline constexpr unsigned kPanel = Project::Scripts::Ui::kPanel;
-inline constexpr unsigned kInk = 0x2B2B2B;
-inline constexpr unsigned kGreen = 0x43A047;
 inline constexpr unsigned kBlue = 0x1E88E5;
-inline constexpr unsigned kOrange = 0xFB8C00;
-inline constexpr unsigned kRed = 0xE5484D;
-inline constexpr unsigned kGold = 0xFFD54F;
 
+using namespace Project::Scripts::Ui::Colors;
 using Project::Scripts::Ui::Box;
 using Project::Scripts::Ui::Call;
 using Project::Scripts::Ui::Modal;
