@@ -1,6 +1,5 @@
 #include "games/wickora/screens/ScreenManager.h"
 
-
 namespace Wickora::Scripts::Screens {
 
 void ScreenManager::Awake() {
