@@ -2,30 +2,16 @@
 
 #include "engine/audio/Audio.h"
 #include "games/snakes_ladder/entity/Sound.h"
-#include "shell/entity/PlayerData.h"
 
 namespace Snakes_Ladder::Scripts::Core {
-
-using Project::Scripts::Entity::PlayerData;
 
 const char* const AudioManager::kEffects[] = {"btn_click", "DiceRoll",  "PuckWalk",  "SnakeHiss", "Slide",   "LadderClimbing",
                                               "ToggleTurn", "clock_tick", "InHome", "LoseSound", "YouWin", "scroll", nullptr};
 const char* const AudioManager::kBackground[] = {"BG_Music", nullptr};
 
-namespace {
-bool FirstMuted(const Project::Scripts::Base::SoundList& list) {
-    for (auto& s : list.entries)
-        if (auto* src = s.audioSource.get()) return src->mute();
-    return false;
-}
-}  // namespace
-
 void AudioManager::Awake() {
     Instance = engine::Ref<AudioManager>(this);
-    sounds.CreatePlayers(gameObject());
-    bgmSounds.CreatePlayers(gameObject());
-    sounds.Mute(!PlayerData::IsSoundEnabled());
-    bgmSounds.Mute(!PlayerData::IsMusicEnabled());
+    CreatePlayers();
     engine::Ref<AudioManager> self(this);
     playCue_ = Entity::SoundCues::OnPlay.AddListener([self](const std::string& n) {
         if (auto* a = self.get()) a->Play(n);
@@ -39,9 +25,6 @@ void AudioManager::OnDestroy() {
     Entity::SoundCues::OnPlay.RemoveListener(playCue_);
     Entity::SoundCues::OnStop.RemoveListener(stopCue_);
 }
-
-bool AudioManager::effectsMuted() const { return FirstMuted(sounds); }
-bool AudioManager::bgmMuted() const { return FirstMuted(bgmSounds); }
 
 nlohmann::json AudioManager::Describe() const {
     return {{"effectsMuted", effectsMuted()}, {"bgmMuted", bgmMuted()}, {"sounds", sounds.entries.size()}};

@@ -1,61 +1,26 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Build.h"
+#include "shell/ui/Kit.h"
 
-// Small helpers the game's screen builders share: its colours, and buttons bound
-// to a component's method through a weak handle.
+// The game's colours and the shared screen-building shapes its builders use.
 namespace Snakes_Ladder::Scripts::Screens::Kit {
 
 inline constexpr unsigned kBackground = 0x1D3B2A;
-inline constexpr unsigned kPanel = 0xFFF8E7;
-inline constexpr unsigned kInk = 0x2B2B2B;
-inline constexpr unsigned kGreen = 0x43A047;
-inline constexpr unsigned kBlue = 0x3F7CF4;
-inline constexpr unsigned kOrange = 0xFB8C00;
-inline constexpr unsigned kRed = 0xE5484D;
-inline constexpr unsigned kGold = 0xFFD54F;
+inline constexpr unsigned kBlue = Project::Scripts::Ui::kButton;
 
-template <class T, class F>
-std::function<void()> Call(T* target, F fn) {
-    engine::Ref<T> ref(target);
-    return [ref, fn] {
-        if (T* t = ref.get()) fn(*t);
-    };
-}
-
-// A button bound to `handler` ("Class.Method"), captioned and placed.
-inline engine::ui::Node Button(engine::GameObject* parent, const std::string& name, const std::string& handler, std::function<void()> fn,
-                               const std::string& caption, float x, float y, float w = 480, float h = 130, unsigned color = kBlue,
-                               int fontSize = 52) {
-    auto b = engine::ui::Btn(parent, name, handler, std::move(fn), engine::Color::Rgb(color)).Size(w, h).Pos(x, y).Round(h / 2.5f);
-    if (!caption.empty()) b.Caption(caption, fontSize);
-    return b;
-}
+using namespace Project::Scripts::Ui::Colors;
+using Project::Scripts::Ui::Button;
+using Project::Scripts::Ui::Call;
+using Project::Scripts::Ui::Modal;
+using Project::Scripts::Ui::Pulse;
+using Project::Scripts::Ui::Title;
 
 // A full-screen panel in the game's background colour or picture.
 inline engine::ui::Node Backdrop(engine::GameObject* parent, const std::string& name, const std::string& sprite = "") {
-    return engine::ui::Panel(parent, name, engine::Color::Rgb(kBackground), sprite);
-}
-
-// A dimmer over everything with a rounded box in the middle.
-inline engine::ui::Node Modal(engine::GameObject* parent, const std::string& name, float w, float h, engine::ui::Node* box) {
-    auto dim = engine::ui::Panel(parent, name, engine::Color::Rgb(0x000000, 0.6f));
-    auto b = engine::ui::Panel(dim, "box", engine::Color::Rgb(kPanel)).Round(44);
-    b.go->rect = {};
-    b.Size(w, h);
-    if (box) *box = b;
-    return dim;
-}
-
-inline engine::ui::Node Title(engine::GameObject* parent, const std::string& name, const std::string& text, float y, int size = 72,
-                              unsigned color = 0xFFFFFF) {
-    auto t = engine::ui::Label(parent, name, text, size, engine::Color::Rgb(color));
-    t.Pos(0, y).Size(980, static_cast<float>(size) * 1.6f);
-    t.text()->bold = true;
-    return t;
+    return Project::Scripts::Ui::Backdrop(parent, name, kBackground, sprite);
 }
 
 }  // namespace Snakes_Ladder::Scripts::Screens::Kit

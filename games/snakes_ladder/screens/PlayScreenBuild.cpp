@@ -25,17 +25,6 @@ struct Corner {
 };
 constexpr Corner kCorners[] = {{{0, 0}, {200, 235}}, {{1, 1}, {-200, -280}}, {{0, 1}, {200, -280}}, {{1, 0}, {-200, 235}}};
 
-Animator::State Pulse(Ref<GameObject> obj) {
-    Animator::State st;
-    st.length = 0.8f;
-    st.loop = true;
-    st.sample = [obj](float t) {
-        float s = 1 + 0.05f * std::sin(t * 6.2831853f);
-        if (auto* o = obj.get()) o->rect.localScale = {s, s, 1};
-    };
-    return st;
-}
-
 void BuildSeat(GameObject* play, GamePlay* gp, Core::PlayerManager* pm, ScreenManager* sm, int seat) {
     const auto s = static_cast<size_t>(seat);
     const Corner& c = kCorners[seat];
@@ -47,7 +36,7 @@ void BuildSeat(GameObject* play, GamePlay* gp, Core::PlayerManager* pm, ScreenMa
     highlight.go->rect = {};
     highlight.Size(320, 122).Pos(0, 80);
     auto* pulse = highlight.go->AddComponent<Animator>();
-    pulse->AddState("Pulse", Pulse(Ref<GameObject>(highlight.go)));
+    pulse->AddState("Pulse", Pulse(Ref<GameObject>(highlight.go), 0.05f, 0.8f));
     pulse->Play("Pulse");
 
     auto profile = ui::Panel(group, "profile" + std::to_string(seat), Color::Rgb(kSeatColors[seat])).Round(28).NoRaycast();

@@ -7,22 +7,7 @@ namespace Snakes_Ladder::Scripts::Screens {
 
 void ScreenManager::Awake() {
     Instance = engine::Ref<ScreenManager>(this);
-    firstScreen = "MainMenu";
-    GameScreenManager::Awake();
-}
-
-void ScreenManager::OnDestroy() {
-    // A scene left while paused must not leave the next one frozen.
-    engine::Time::timeScale = 1;
-}
-
-void ScreenManager::ToggleNoInternetScreen(bool flag) {
-    if (auto* o = noInternet.get()) o->SetActive(flag);
-}
-
-bool ScreenManager::NoInternetShown() const {
-    auto* o = noInternet.get();
-    return o && o->activeSelf();
+    RaceScreenManager::Awake();
 }
 
 void ScreenManager::UnPause() {
@@ -37,7 +22,7 @@ void ScreenManager::ChangeGamePlayBg(int index) {
 }
 
 nlohmann::json ScreenManager::Describe() const {
-    auto out = GameScreenManager::Describe();
+    auto out = RaceScreenManager::Describe();
     out["isInfoPanelShown"] = isInfoPanelShown;
     out["gameplayBg"] = gameplayBg ? gameplayBg->sprite : "";
     out["noInternet"] = NoInternetShown();

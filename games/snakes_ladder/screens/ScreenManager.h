@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/world/WorldObjects.h"
+#include "games/dice_race/RaceScreenManager.h"
 #include "shell/screens/GameScreens.h"
 
 namespace Snakes_Ladder::Scripts::Screens {
@@ -20,18 +21,15 @@ public:
 };
 
 // Shows one screen of the game at a time; also owns the play background and the no-internet overlay.
-class ScreenManager : public Project::Scripts::Screens::GameScreenManager<VQScreen> {
+class ScreenManager : public DiceRace::RaceScreenManager<VQScreen> {
     PARLOR_COMPONENT(ScreenManager)
 public:
     engine::Ref<engine::SpriteRenderer> gameplayBg;
     std::array<std::string, 3> gameplayBgSprites{"bg/snakes_ladder/0", "bg/snakes_ladder/1", "bg/snakes_ladder/2"};
-    engine::Ref<engine::GameObject> noInternet;
     bool isInfoPanelShown = false;  // the rules card at the start of a match has been dismissed
 
     static inline engine::Ref<ScreenManager> Instance;
 
-    void ToggleNoInternetScreen(bool flag);
-    bool NoInternetShown() const;
     void UnPause();
     void ChangeGamePlayBg(int index);
     template <class T>
@@ -40,7 +38,6 @@ public:
     }
 
     void Awake() override;
-    void OnDestroy() override;
     nlohmann::json Describe() const override;
 };
 

@@ -4,11 +4,8 @@
 
 #include "engine/random/Random.h"
 #include "games/wickora/rules/EventTable.h"
-#include "shell/entity/PlayerData.h"
 
 namespace Wickora::Scripts::Core {
-
-using Project::Scripts::Entity::PlayerData;
 
 std::span<const std::string> AudioManager::EffectNames() {
     static const std::vector<std::string> names = [] {
@@ -22,16 +19,7 @@ std::span<const std::string> AudioManager::EffectNames() {
 
 void AudioManager::Awake() {
     Instance = engine::Ref<AudioManager>(this);
-    sounds.CreatePlayers(gameObject());
-    bgmSounds.CreatePlayers(gameObject());
-    sounds.Mute(!PlayerData::IsSoundEnabled());
-    bgmSounds.Mute(!PlayerData::IsMusicEnabled());
-}
-
-bool AudioManager::effectsMuted() const {
-    for (auto& s : sounds.entries)
-        if (auto* src = s.audioSource.get()) return src->mute();
-    return false;
+    CreatePlayers();
 }
 
 nlohmann::json AudioManager::Describe() const { return {{"effectsMuted", effectsMuted()}, {"sounds", sounds.entries.size()}}; }

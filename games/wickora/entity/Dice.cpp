@@ -1,8 +1,5 @@
 #include "games/wickora/entity/Dice.h"
 
-#include <cmath>
-
-#include "economy/catalogue/Designs.h"
 #include "economy/catalogue/ProductManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
@@ -20,15 +17,8 @@ using Core::LevelManager;
 using Core::PlayerManager;
 
 namespace {
-constexpr const char* kDefaultDesign = "Crick_Dice_Default";
-constexpr const char* kDefaultRoll = "New_Dice_Roll";
-namespace Economy = Project::Scripts::Economy;
-
-// A cricket dice design with a roll of its own colour; any other value rolls and shows the default.
-const Economy::Design* OwnRoll(const std::string& design) {
-    const auto* d = Economy::FindDesign(design, Economy::DesignGame::Wickora, Economy::DesignKind::Dice);
-    return d && d->rollState ? d : nullptr;
-}
+const DiceRace::DiceDesigns kDesigns{Project::Scripts::Economy::DesignGame::Wickora, "Crick_Dice_Default", "New_Dice_Roll",
+                                     &Project::Scripts::Economy::ProductManager::GetCurrentCrickDice};
 
 int DrawIndex() {
     return DiceRace::FaceIndex(DiceRace::DrawFace([](int a, int b) { return engine::Random::Range(a, b); }));
@@ -42,54 +32,14 @@ void StopTimers() {
 }
 }  // namespace
 
-std::string Dice::RollState(const std::string& design) {
-    const auto* d = OwnRoll(design);
-    return d ? d->rollState : kDefaultRoll;
-}
+Dice::Dice() : RollingDice(kDesigns) {}
 
-std::vector<std::string> Dice::Faces(const std::string& design) {
-    const std::string d = OwnRoll(design) ? design : kDefaultDesign;
-    std::vector<std::string> out;
-    for (int f = 1; f <= DiceRace::kFaceCount; ++f) out.push_back(d + "/" + std::to_string(f));
-    return out;
-}
-
-std::string Dice::Design() const {
-    if (count != 1) return kDefaultDesign;
-    const std::string current = Economy::ProductManager::GetCurrentCrickDice();
-    return OwnRoll(current) ? current : kDefaultDesign;
-}
-
-void Dice::Awake() {
-    if (diceSprites.empty()) diceSprites = Faces(kDefaultDesign);
-    auto* anim = diceAnimator.get();
-    if (!anim) return;
-    engine::Ref<Dice> self(this);
-    std::vector<std::string> designs{kDefaultDesign};
-    for (const auto* d : Economy::ShopDesigns(Economy::DesignGame::Wickora, Economy::DesignKind::Dice))
-        if (d->rollState) designs.emplace_back(d->name);
-    for (const std::string& design : designs) {
-        engine::Animator::State st;
-        st.length = 0.5f;
-        st.loop = true;
-        auto faces = Faces(design);
-        // The faces tumble in a fixed order: the animation must not draw from the game's random numbers.
-        st.sample = [self, faces](float t) {
-            Dice* d = self.get();
-            if (!d) return;
-            if (auto* img = d->_diceImage.get()) img->sprite = faces[static_cast<size_t>(t * 11) % faces.size()];
-            d->gameObject().rect.rotation = 25 * std::sin(t * 6.2831853f);
-        };
-        anim->AddState(RollState(design), std::move(st));
-    }
-    anim->SetEnabled(false);
-}
+void Dice::Awake() { AddRollStates(); }
 
 void Dice::OnEnable() {
-    if (auto* a = diceAnimator.get()) a->SetEnabled(false);
+    Settle();
     if (auto* a = _parentAnimator.get()) a->SetEnabled(true);
     gameObject().rect.localScale = {1, 1, 1};
-    gameObject().rect.rotation = 0;
 }
 
 void Dice::OnDiceClicked() {
@@ -129,18 +79,8 @@ void Dice::Roll() {
 
 engine::Routine Dice::DiceRoll(int index, int matchId) {
     engine::Ref<Dice> self(this);
-    isDiceTurn = false;
-    const std::string design = Design();
-    if (auto* a = diceAnimator.get()) {
-        a->SetEnabled(true);
-        a->Play(RollState(design));
-    }
-    co_await engine::Wait::Seconds(0.5);
+    co_await Tumble(index);
     if (!self) co_return;
-    if (auto* a = diceAnimator.get()) a->SetEnabled(false);
-    gameObject().rect.rotation = 0;
-    const auto faces = count == 1 ? Faces(design) : diceSprites;
-    if (auto* img = _diceImage.get(); img && index >= 0 && index < static_cast<int>(faces.size())) img->sprite = faces[static_cast<size_t>(index)];
     if (auto* a = _parentAnimator.get()) a->SetEnabled(false);
     gameObject().rect.localScale = {1.3f, 1.3f, 1.3f};
     co_await engine::Wait::Seconds(0.2);

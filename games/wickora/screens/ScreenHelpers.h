@@ -4,19 +4,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "shell/ui/Labels.h"
 #include "engine/ui/Selectable.h"
 
 namespace Wickora::Scripts::Screens {
 
+using Project::Scripts::Ui::RefreshCoins;
+using Project::Scripts::Ui::SetActive;
+using Project::Scripts::Ui::SetText;
+using Project::Scripts::Ui::ShowDialog;
+using Project::Scripts::Ui::Shown;
+
 // The button sound of the game.
 void Click();
-void ShowDialog(const std::string& title, const std::string& text, const std::string& button);
 bool Reachable();
 void ShowScreen(const std::string& slot);
-void RefreshCoins(const engine::Ref<engine::Text>& label);
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text);
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool on);
-bool Shown(const engine::Ref<engine::GameObject>& obj);
 // Mutes the game's effects and music as the profile's switches say.
 void ApplySoundSwitches();
 // The shell's menu music, muted while a match is played.
