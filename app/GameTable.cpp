@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "games/snakes_ladder/SnakesLadderScene.h"
+#include "games/sudoku/SudokuScene.h"
 #include "online/LudoScene.h"
 #include "shell/BaseScene.h"
 #include "shell/GameTable.h"
@@ -23,7 +24,7 @@ constexpr GameEntry kGames[] = {
     {"TicTacToe", "ticTacToeButton", "Tic-Tac-Toe", "BaseMenuController.OnTicTacToeClicked", "TicTacToe", false, 0x8E24AA, "ttt/x",
      "TicTacToe", nullptr},
     {"Sudoku", "sudokuButton", "Sudoku", "BaseMenuController.OnSudokuClicked", "Sudoku", false, 0xFB8C00, "icon/hint", "Sudoku",
-     nullptr},
+     &BuildSudokuScene},
 };
 
 struct SceneEntry {
@@ -34,6 +35,7 @@ struct SceneEntry {
 // Scenes that are not games: the persistent base, and sandboxes reached with --scene.
 constexpr SceneEntry kExtraScenes[] = {
     {"Base", &Project::Scripts::Base::BuildBaseScene},
+    {"Jigsaw", &BuildJigsawScene},
 };
 }  // namespace
 

@@ -29,5 +29,6 @@ void AddSnakes(ArtList& out);
 void AddLudo(ArtList& out);
 void AddEmoji(ArtList& out);
 void AddEffects(ArtList& out);
+void AddSudoku(ArtList& out);
 
 }  // namespace art::detail

@@ -28,6 +28,7 @@ struct Registry {
         detail::AddLudo(entries);
         detail::AddEmoji(entries);
         detail::AddEffects(entries);
+        detail::AddSudoku(entries);
         for (std::size_t i = 0; i < entries.size(); ++i) byName.emplace(entries[i].name, i);
     }
     const detail::ArtEntry* Find(std::string_view name) const {

@@ -42,6 +42,7 @@ namespace art {
 //   "emoji/<n>"              n 0..19 reaction faces (2 laughs, 18 is upset)
 //   "dot"                    the bouncing dot of the progress overlay
 //   "fx/confetti", "fx/sparkle", "fx/glow"  particle pictures
+//   "sudoku/<ink>/<d>"       Sudoku digits 1..9 in the inks digit (givens, hints), right, wrong and note
 class ArtLibrary {
 public:
     // Limits of one request; painting works on a float buffer of 16 bytes a pixel.

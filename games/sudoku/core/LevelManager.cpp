@@ -1,0 +1,173 @@
+#include "games/sudoku/core/LevelManager.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "games/sudoku/core/AudioManager.h"
+#include "games/sudoku/core/KeyBoardManager.h"
+#include "games/sudoku/core/SudokuManager.h"
+#include "games/sudoku/entity/CellData.h"
+#include "games/sudoku/entity/SudokuCell.h"
+#include "games/sudoku/screens/GamePlay.h"
+#include "games/sudoku/screens/ScreenManager.h"
+#include "shell/base/AudioManager.h"
+#include "shell/entity/PlayerData.h"
+
+namespace Project::Games::Sudoku::Scripts::Core {
+
+using Entity::CellData;
+using Entity::SudokuCell;
+using Project::Scripts::Entity::PlayerData;
+
+namespace {
+const engine::Color kClearedBackground = engine::Color::Rgb(0x68C7C2);  // 104, 199, 194
+
+// An erased or undone cell: the cleared background, number and notes gone, keypad refreshed.
+void ClearCell(SudokuCell* cell) {
+    cell->OnSetBackgroundColor(kClearedBackground, true);
+    if (auto* info = cell->cellInfo.get()) info->OnHide();
+    cell->OnNoteHide();
+    if (auto* kb = KeyBoardManager::Instance.get()) kb->OnCheckToHideKeyBoard();
+}
+
+Screens::GamePlay* Play() { return dynamic_cast<Screens::GamePlay*>(Screens::VQScreen::Slot("GamePlay")); }
+}  // namespace
+
+void LevelManager::Awake() {
+    Instance = engine::Ref<LevelManager>(this);
+    for (int i = 0; i < 3; ++i) levelModes[static_cast<size_t>(i)].mode = static_cast<Rules::DifficultyMode>(i);
+    currentDataMode = &GetCurrentModeData();
+    ResetData();
+    engine::AudioListener::volume = PlayerData::IsSoundEnabled() ? 1.0f : 0.0f;
+    if (auto* shell = Project::Scripts::Base::AudioManager::Instance.get())
+        if (auto* music = shell->music()) music->SetMute(true);
+}
+
+LevelMode& LevelManager::GetCurrentModeData() {
+    for (auto& m : levelModes)
+        if (m.mode == difficultyMode) return m;
+    return levelModes[0];
+}
+
+void LevelManager::ResetData() {
+    for (auto& m : levelModes) {
+        m.ResetModeData();
+        SetLifeCount(currentDataMode->mistakeCount);
+    }
+}
+
+void LevelManager::StartGame() {
+    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->Show("GamePlay");
+    if (auto* board = sudokuManagerObject.get()) board->SetActive(true);
+}
+
+int LevelManager::ReturnMistakeCounter() const {
+    auto* d = dropdown.get();
+    if (!d || d->value() < 0 || d->value() >= static_cast<int>(d->options.size())) return -1;
+    return Rules::MistakeCounterFor(d->options[static_cast<size_t>(d->value())]);
+}
+
+void LevelManager::SetLifeCount(int value) {
+    kLifeCount.Set(value);
+    engine::PlayerPrefs::Save();
+    currentDataMode->mistakeCount = value;
+}
+
+void LevelManager::OnRegisterCell(int number) {
+    auto* gp = Play();
+    SudokuCell* cell = activeCell.get();
+    if (!cell) {
+        if (gp) gp->ShowInfoText(0, true);
+        return;
+    }
+    if (auto* audio = AudioManager::Instance.get()) audio->Click();
+    CellData* info = cell->cellInfo.get();
+    auto* sm = SudokuManager::Instance.get();
+    if (!info || !sm) return;
+    if (!info->IsEdit) {
+        if (gp) gp->ShowInfoText(0, false);
+        return;
+    }
+    const Rules::CellPos at = info->Pos();
+    LevelMode& rec = *currentDataMode;
+    const Rules::EntryOutcome o = Rules::JudgeEntry(rec.OriginalNumber, at, number, entryMode, LifeCount(), rec.maxMistakeCount);
+    if (o.correct) {
+        cell->OnSetNumber(number, Rules::kGreen, true);
+        rec.numbers[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)] = number;
+        sm->CheckRowForRotation(at.x, at.y, number);
+        sm->CheckColumnForRotation(at.x, at.y, number);
+        sm->CheckBlockForRotation(at.x, at.y, number);
+        sm->CheckWin(number);
+        rec.rightColorCoordinates.push_back(at);
+    } else {
+        if (o.mistake) {
+            SetLifeCount(o.lifeCount);
+            if (o.gameOver) {
+                if (auto* screens = Screens::ScreenManager::Instance.get()) screens->Show("GameOver");
+                return;
+            }
+        }
+        if (gp) gp->UpdateUI();
+        cell->OnSetNumber(number, Rules::kRed, true);
+        rec.numbers[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)] = number;
+        rec.wrongColorCoordinates.push_back(at);
+    }
+    history.Register(at);
+}
+
+void LevelManager::EraseMove() {
+    SudokuCell* cell = activeCell.get();
+    CellData* info = cell ? cell->cellInfo.get() : nullptr;
+    if (!info || !info->IsEdit) {
+        if (auto* gp = Play()) gp->ShowInfoText(1, false);
+        return;
+    }
+    if (Rules::SameColor(info->cellColor, Rules::kYellow)) return;
+    ClearCell(cell);
+    history.DropLast();
+}
+
+void LevelManager::UndoMove() {
+    auto last = history.LastUndo();
+    auto* sm = SudokuManager::Instance.get();
+    if (!last || !sm) return;
+    CellData* info = sm->CellAt(*last);
+    if (!info || !info->sudokuCell) return;
+    SudokuCell* cell = info->sudokuCell.get();
+    activeCell = engine::Ref<SudokuCell>(cell);
+    history.MoveLastToRedo(info->Number);
+    ClearCell(cell);
+}
+
+void LevelManager::RedoMove() {
+    auto step = history.PeekRedo();
+    auto* sm = SudokuManager::Instance.get();
+    if (!step || !sm) return;
+    CellData* info = sm->CellAt(step->cell);
+    if (!info || !info->sudokuCell) return;
+    SudokuCell* cell = info->sudokuCell.get();
+    activeCell = engine::Ref<SudokuCell>(cell);
+    cell->OnSetNumber(step->number, info->cellColor, false);
+    sm->CheckWin(step->number);
+    history.CommitRedo();
+}
+
+nlohmann::json LevelManager::Describe() const {
+    auto cells = [](const std::vector<Rules::CellPos>& list) { return PositionsJson(list); };
+    nlohmann::json out{{"difficultyMode", static_cast<int>(difficultyMode)},
+                       {"entryMode", static_cast<int>(entryMode)},
+                       {"mode", static_cast<int>(mode)},
+                       {"LifeCount", LifeCount()},
+                       {"currentDataMode", currentDataMode->Describe()},
+                       {"undoCellsList", cells(history.undoCells)},
+                       {"redoCellsList", cells(history.redoCells)},
+                       {"redoNumberReference", history.redoNumbers},
+                       {"ReturnMistakeCounter", ReturnMistakeCounter()}};
+    nlohmann::json modes = nlohmann::json::array();
+    for (auto& m : levelModes) modes.push_back(m.Describe());
+    out["levelModes"] = modes;
+    if (auto* c = activeCell.get(); c && c->cellInfo) out["activeCell"] = {c->cellInfo->Pos().x, c->cellInfo->Pos().y};
+    else out["activeCell"] = nullptr;
+    return out;
+}
+
+}  // namespace Project::Games::Sudoku::Scripts::Core

@@ -1,0 +1,143 @@
+#include "games/sudoku/screens/EndScreens.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/ads/Ads_Core.h"
+#include "framework/analytics/VQAnalytics.h"
+#include "games/sudoku/core/LevelManager.h"
+#include "games/sudoku/core/SudokuManager.h"
+#include "games/sudoku/rules/PlayRules.h"
+#include "games/sudoku/screens/Timer.h"
+#include "shell/base/ContentManager.h"
+#include "shell/base/Utility.h"
+#include "shell/settings/SettingsScreen.h"
+
+namespace Project::Games::Sudoku::Scripts::Screens {
+
+using Core::LevelManager;
+using Core::SudokuManager;
+
+namespace {
+void Go(const std::string& slot) {
+    if (auto* sm = ScreenManager::Instance.get()) sm->Show(slot);
+}
+void SetLife(int v) {
+    if (auto* lm = LevelManager::Instance.get()) lm->SetLifeCount(v);
+}
+void LeaveGame() {
+    VQX::Analytics::VQAnalytics::OnGameExit("Sudoku");
+    if (auto* cm = Project::Scripts::Base::ContentManager::Instance.get()) cm->LoadBaseScene();
+}
+}  // namespace
+
+void ResetAndRebuild() {
+    if (auto* lm = LevelManager::Instance.get()) lm->ResetData();
+    if (auto* sm = SudokuManager::Instance.get()) sm->RebuildSudoku(Rules::kRestartBase, -1);
+}
+
+void Pause::Awake() {
+    if (auto* sm = ScreenManager::Instance.get()) _timer = sm->timer;
+}
+
+engine::Routine Pause::EnterAsync(VQScreen*) {
+    engine::Time::timeScale = 0;
+    if (auto* t = timerTxt.get()) t->text = Rules::ClockText(_timer ? _timer->time : 0);
+    co_return;
+}
+
+engine::Routine Pause::ExitAsync(VQScreen*) {
+    engine::Time::timeScale = 1;
+    co_return;
+}
+
+void Pause::OnBack() { Go("GamePlay"); }
+
+void Pause::OnExitClicked() {
+    VQX::Ads::Ads_Core::ShowInterstitial();
+    engine::Time::timeScale = 1;
+    ResetAndRebuild();
+    SetLife(0);
+    LeaveGame();
+}
+
+engine::Routine Win::EnterAsync(VQScreen*) {
+    if (auto* r = Project::Scripts::Screens::RateUs::Instance.get()) r->Show();
+    engine::Time::timeScale = 0;
+    auto* sm = ScreenManager::Instance.get();
+    if (auto* t = timerTxt.get()) t->text = Rules::ClockText(sm ? sm->Clock() : 0);
+    if (sm) sm->SetClock(0);
+    co_return;
+}
+
+engine::Routine Win::ExitAsync(VQScreen*) {
+    engine::Time::timeScale = 1;
+    co_return;
+}
+
+void Win::OnRestartClicked() {
+    auto* sm = ScreenManager::Instance.get();
+    if (!sm) return;
+    sm->ToggleLoading(true);
+    if (!sm->LoadingShown()) return;
+    ResetAndRebuild();
+    // The rebuild hides the overlay; the play screen hides it again when entered from here.
+    Go("GamePlay");
+    SetLife(0);
+}
+
+void Win::OnBack() {
+    VQX::Ads::Ads_Core::ShowInterstitial();
+    engine::Time::timeScale = 1;
+    LeaveGame();
+}
+
+void Win::RateUs() { Project::Scripts::Base::Utility::RateApp(); }
+
+engine::Routine GameOver::EnterAsync(VQScreen*) {
+    auto* lm = LevelManager::Instance.get();
+    if (auto* t = gameOverTxt.get()) t->text = "You made " + std::to_string(lm ? lm->ReturnMistakeCounter() : 0) + " mistakes.";
+    co_return;
+}
+
+void GameOver::ContinueWithAd() {
+    // One video at a time: the ads layer cannot run two rewarded requests side by side.
+    if (adPending_) return;
+    adPending_ = true;
+    engine::Ref<GameOver> self(this);
+    VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {
+        if (auto* s = self.get()) s->adPending_ = false;
+        if (!rewarded) return;
+        SetLife(Rules::kDefaultLifeAfterAd);
+        Go("GamePlay");
+    });
+}
+
+void GameOver::Restart() {
+    SetLife(0);
+    ResetAndRebuild();
+    Go("GamePlay");
+}
+
+void GameOver::OnBack() {
+    ResetAndRebuild();
+    SetLife(0);
+    LeaveGame();
+}
+
+void MainMenu::OnClassicModeClicked() {
+    Go("GamePlay");
+    if (auto* lm = LevelManager::Instance.get())
+        if (auto* board = lm->sudokuManagerObject.get()) board->SetActive(true);
+}
+
+void MainMenu::OnHomeClicked() {
+    // Straight to the base scene, without the content manager's loading screen.
+    auto op = engine::SceneManager::LoadSceneAsync("Base");
+    if (op) op->allowSceneActivation = true;
+}
+
+void MainMenu::Update() {
+    if (auto* r = rays.get()) r->rect.rotation += 45 * engine::Time::deltaTime;
+}
+
+}  // namespace Project::Games::Sudoku::Scripts::Screens
