@@ -2,6 +2,8 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
+
 #include <hiredis/hiredis.h>
 
 namespace parlor::cluster {
@@ -47,7 +49,7 @@ void Argv(const std::vector<std::string>& args, std::vector<const char*>& ptrs, 
 
 }  // namespace
 
-RedisClient::RedisClient(Options options) : options_(std::move(options)) {}
+RedisClient::RedisClient(Options options) : options_(std::move(options)), backoffMs_(options_.retryMs) {}
 
 RedisClient::~RedisClient() {
     if (ctx_) redisFree(ctx_);
@@ -81,8 +83,15 @@ bool RedisClient::Connect() {
 bool RedisClient::Ensure(std::int64_t nowMs) {
     if (ctx_) return true;
     if (nowMs < nextTry_) return false;
-    nextTry_ = nowMs + options_.retryMs;
-    return Connect();
+    // A silent Redis host costs a whole connect time-out per try: the tries thin out, up to 5 s apart.
+    if (Connect()) {
+        backoffMs_ = options_.retryMs;
+        return true;
+    }
+    if (options_.retryMs <= 0) return false;  // a caller that polls on its own
+    nextTry_ = nowMs + backoffMs_;
+    backoffMs_ = std::min<std::int64_t>(backoffMs_ * 2, std::max(options_.retryMs, 5000));
+    return false;
 }
 
 bool RedisClient::TakeReconnected() {

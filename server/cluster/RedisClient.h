@@ -20,8 +20,8 @@ struct RedisReply {
 };
 
 // A blocking Redis connection with short time-outs, so that a lost Redis costs the
-// room server a moment, never its loop. After a failure it tries again no sooner
-// than `retryMs` later; in between every call fails at once.
+// room server a moment, never its loop. After a failed connect it tries again no sooner
+// than `retryMs` later, doubling up to 5 s; in between every call fails at once.
 class RedisClient {
 public:
     struct Options {
@@ -56,6 +56,7 @@ private:
     Options options_;
     redisContext* ctx_ = nullptr;
     std::int64_t nextTry_ = 0;
+    std::int64_t backoffMs_ = 0;
     bool reconnected_ = false;
     bool everConnected_ = false;
     std::string error_;
