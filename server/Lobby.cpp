@@ -11,6 +11,26 @@ bool MatchesFilter(const nlohmann::json& listed, const nlohmann::json& filter) {
     return true;
 }
 
+SeatClaim ILobby::ClaimRandom(const std::string& gameVersion, const nlohmann::json& filter) {
+    SeatClaim seat;
+    if (auto name = MatchRandom(gameVersion, filter)) {
+        seat.result = ClaimResult::Claimed;
+        seat.room = *name;
+    }
+    return seat;
+}
+
+SeatClaim ILobby::ClaimSeat(const std::string& name, const std::string& gameVersion, const std::string& token) {
+    SeatClaim seat;
+    auto r = Find(name);
+    if (!r || r->gameVersion != gameVersion) return seat;
+    seat.result = ClaimResult::Claimed;
+    seat.room = name;
+    seat.node = r->node;
+    seat.token = token;
+    return seat;
+}
+
 bool MemoryLobby::Add(const RoomListing& room) {
     if (rooms_.count(room.name)) return false;
     RoomListing r = room;

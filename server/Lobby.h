@@ -20,6 +20,17 @@ struct RoomListing {
     bool visible = true;
     bool named = false;  // created under a name its creator chose (a private code)
     std::uint64_t created = 0;
+    std::string node;  // address of the room server hosting it; empty when it is this one
+};
+
+enum class ClaimResult { Claimed, NotFound, Full, Closed, Unavailable };
+
+// A seat held in a room for a client on its way in, perhaps through another room server.
+struct SeatClaim {
+    ClaimResult result = ClaimResult::NotFound;
+    std::string room;
+    std::string node;  // the hosting room server's address; empty when it is this one
+    std::string token;
 };
 
 // The lobby behind one interface, so that several servers can later share one.
@@ -35,6 +46,17 @@ public:
     virtual std::optional<std::string> MatchRandom(const std::string& gameVersion, const nlohmann::json& filter) const = 0;
     // Visible rooms of the version, oldest first.
     virtual std::vector<RoomListing> List(const std::string& gameVersion) const = 0;
+
+    // A lobby shared by several room servers holds seats while their joiners travel; one
+    // server alone has nothing to hold, so these fall back on the listing.
+    virtual SeatClaim ClaimRandom(const std::string& gameVersion, const nlohmann::json& filter);
+    // A seat in the named room; a token already held for it is honoured rather than counted twice.
+    virtual SeatClaim ClaimSeat(const std::string& name, const std::string& gameVersion, const std::string& token);
+    virtual void ReleaseSeat(const std::string&, const std::string&) {}
+    // False when the last call could not reach the shared lobby.
+    virtual bool Available() const { return true; }
+    // Called often by the room server: keeps this server's rooms alive in a shared lobby.
+    virtual void Renew(std::int64_t) {}
 };
 
 class MemoryLobby : public ILobby {

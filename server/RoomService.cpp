@@ -9,7 +9,16 @@ using nlohmann::json;
 
 namespace {
 constexpr std::size_t kListChunkBytes = kMaxMessageBytes - 256;  // room for the part counters and framing
+
+ErrorCode ClaimError(ClaimResult r) {
+    switch (r) {
+        case ClaimResult::Full: return ErrorCode::Full;
+        case ClaimResult::Closed: return ErrorCode::Closed;
+        case ClaimResult::Unavailable: return ErrorCode::Unavailable;
+        default: return ErrorCode::NotFound;
+    }
 }
+}  // namespace
 
 RoomService::RoomService(ServiceConfig config, ILobby& lobby, Transport& transport)
     : config_(std::move(config)), lobby_(lobby), transport_(transport) {}
@@ -90,6 +99,7 @@ void RoomService::RoomListReply(Client& c, const json& b, Millis now) {
         for (auto& r : lobby_.List(c.gameVersion))
             if (!r.named) rooms.push_back(r);
     }
+    if (!lobby_.Available()) return Refuse(c.peer, Op::RoomList, ErrorCode::Unavailable);
     std::vector<json> parts(1, json::array());
     std::size_t bytes = 0;
     for (auto& r : rooms) {
@@ -113,13 +123,21 @@ void RoomService::JoinRandom(Client& c, const json& b) {
     if (f != b.end() && !f->is_object()) return failed(ErrorCode::BadRequest);
     json filter = f != b.end() ? *f : json::object();
     // A full room is skipped by the lobby; a nickname clash skips to the next candidate's absence.
-    auto name = lobby_.MatchRandom(c.gameVersion, filter);
-    if (!name) return failed(ErrorCode::NoMatch);
-    auto it = rooms_.find(*name);
-    if (it == rooms_.end()) return failed(ErrorCode::NoMatch);
-    for (auto& m : it->second.members)
-        if (!c.nick.empty() && m.nick == c.nick) return failed(ErrorCode::NickTaken);
+    SeatClaim seat = lobby_.ClaimRandom(c.gameVersion, filter);
+    if (seat.result == ClaimResult::Unavailable) return failed(ErrorCode::Unavailable);
+    if (seat.result != ClaimResult::Claimed) return failed(ErrorCode::NoMatch);
+    if (!seat.node.empty()) return HandOver(c, seat, Op::JoinRandom);
+    auto it = rooms_.find(seat.room);
+    ErrorCode refused = it == rooms_.end() ? ErrorCode::NoMatch : ErrorCode::None;
+    if (it != rooms_.end())
+        for (auto& m : it->second.members)
+            if (!c.nick.empty() && m.nick == c.nick) refused = ErrorCode::NickTaken;
+    if (refused != ErrorCode::None) {
+        lobby_.ReleaseSeat(seat.room, seat.token);
+        return failed(refused);
+    }
     Enter(c, it->second, false);
+    lobby_.ReleaseSeat(seat.room, seat.token);
 }
 
 void RoomService::CreateRoom(Client& c, const json& b) {
@@ -142,7 +160,13 @@ void RoomService::CreateRoom(Client& c, const json& b) {
             if (!k.is_string()) return failed(ErrorCode::BadRequest);
             room.lobbyKeys.push_back(k.get<std::string>());
         }
-    if (rooms_.count(room.name) || !lobby_.Add(Listing(room))) return failed(ErrorCode::NameTaken);
+    // A generated name may clash with another room server's: it is drawn again, a chosen one is not.
+    bool added = !rooms_.count(room.name) && lobby_.Add(Listing(room));
+    for (int retry = 0; !added && !room.named && lobby_.Available() && retry < 3; ++retry) {
+        room.name = NewRoomName();
+        added = lobby_.Add(Listing(room));
+    }
+    if (!added) return failed(lobby_.Available() ? ErrorCode::NameTaken : ErrorCode::Unavailable);
     auto& stored = rooms_[room.name] = std::move(room);
     Send(c.peer, Op::CreatedRoom, {{"name", stored.name}});
     Enter(c, stored, true);
@@ -152,21 +176,46 @@ void RoomService::JoinRoom(Client& c, const json& b, Millis now) {
     auto failed = [&](ErrorCode code) { Send(c.peer, Op::JoinFailed, {{"code", code}, {"msg", ErrorText(code)}}); };
     if (!c.room.empty()) return failed(ErrorCode::InRoom);
     if (!c.codeJoin.Take(now)) return failed(ErrorCode::RateLimited);
-    auto it = rooms_.find(Str(b, "name"));
-    if (it == rooms_.end() || it->second.gameVersion != c.gameVersion) return failed(ErrorCode::NotFound);
+    std::string name = Str(b, "name");
+    auto it = rooms_.find(name);
+    if (it == rooms_.end()) {
+        // Another room server may host it: a seat is held there and the client sent on.
+        SeatClaim seat = lobby_.ClaimSeat(name, c.gameVersion, "");
+        if (seat.result == ClaimResult::Claimed && !seat.node.empty()) return HandOver(c, seat, Op::JoinRoom);
+        if (seat.result == ClaimResult::Claimed) lobby_.ReleaseSeat(name, seat.token);
+        return failed(seat.result == ClaimResult::Claimed ? ErrorCode::NotFound : ClaimError(seat.result));
+    }
+    if (it->second.gameVersion != c.gameVersion) return failed(ErrorCode::NotFound);
     Room& room = it->second;
+    // The host's own word holds over the lobby's: a room it closed takes no one, whatever was claimed.
     if (!room.open) return failed(ErrorCode::Closed);
     if (static_cast<int>(room.members.size()) >= room.maxPlayers) return failed(ErrorCode::Full);
     for (auto& m : room.members)
         if (!c.nick.empty() && m.nick == c.nick) return failed(ErrorCode::NickTaken);
+    // Seats held for joiners on their way from other servers count too.
+    SeatClaim seat = lobby_.ClaimSeat(name, c.gameVersion, Str(b, "claim"));
+    if (seat.result != ClaimResult::Claimed) return failed(ClaimError(seat.result));
     Enter(c, room, false);
+    lobby_.ReleaseSeat(name, seat.token);
+}
+
+void RoomService::HandOver(Client& c, const SeatClaim& seat, Op op) {
+    Send(c.peer, Op::HandOver, {{"addr", seat.node}, {"room", seat.room}, {"claim", seat.token}, {"op", static_cast<int>(op)}});
 }
 
 void RoomService::Rejoin(Client& c, const json& b) {
     auto failed = [&](ErrorCode code) { Send(c.peer, Op::JoinFailed, {{"code", code}, {"msg", ErrorText(code)}, {"rejoin", true}}); };
     if (!c.room.empty()) return failed(ErrorCode::InRoom);
-    auto it = rooms_.find(Str(b, "room"));
-    if (it == rooms_.end() || it->second.gameVersion != c.gameVersion) return failed(ErrorCode::NotFound);
+    std::string name = Str(b, "room");
+    auto it = rooms_.find(name);
+    if (it == rooms_.end()) {
+        // A client coming back through another server finds its room's server in the lobby.
+        auto listed = lobby_.Find(name);
+        if (listed && !listed->node.empty() && listed->gameVersion == c.gameVersion)
+            return HandOver(c, {ClaimResult::Claimed, name, listed->node, ""}, Op::Rejoin);
+        return failed(ErrorCode::NotFound);
+    }
+    if (it->second.gameVersion != c.gameVersion) return failed(ErrorCode::NotFound);
     Room& room = it->second;
     Member* m = FindMember(room, static_cast<int>(Int(b, "actor")));
     std::string token = Str(b, "token");
@@ -317,6 +366,7 @@ void RoomService::OnDisconnect(PeerId peer, Millis now) {
 }
 
 void RoomService::Tick(Millis now) {
+    lobby_.Renew(now);
     std::vector<std::pair<std::string, int>> expired;
     for (auto& [name, room] : rooms_)
         for (auto& m : room.members)

@@ -98,6 +98,8 @@ private:
     void CreateRoom(Client& c, const nlohmann::json& b);
     void JoinRoom(Client& c, const nlohmann::json& b, Millis now);
     void Rejoin(Client& c, const nlohmann::json& b);
+    // Sends the client to the room server that hosts the room, with the seat held for it there.
+    void HandOver(Client& c, const SeatClaim& seat, Op op);
     void SetRoomFlags(Client& c, const nlohmann::json& b);
     void SetPlayer(Client& c, const nlohmann::json& b);
     void RaiseEvent(Client& c, const nlohmann::json& b, Millis now);

@@ -2,11 +2,14 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "server/EnetServer.h"
+#include "server/cluster/ClusterConfig.h"
+#include "server/cluster/RedisLobby.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -15,9 +18,12 @@ void OnSignal(int) { g_stop = true; }
 
 int main(int argc, char** argv) {
     using namespace parlor::rooms;
+    namespace cluster = parlor::cluster;
     CLI::App app{"parlor-roomd: the realtime room server (ENet over UDP)"};
     EnetServer::Options options;
     double grace = 60;
+    std::string clusterUrl, advertise, config;
+    double clusterTtl = 10;
     app.add_option("--host", options.host, "address to bind")->capture_default_str();
     app.add_option("--port", options.port, "UDP port to bind; 0 picks a free one")->capture_default_str();
     app.add_option("--grace", grace, "seconds a dropped member keeps its seat")->capture_default_str()->check(CLI::Range(0.0, 86400.0));
@@ -25,19 +31,65 @@ int main(int argc, char** argv) {
     app.add_option("--chat-burst", options.service.chat.burst, "chat events a client may send at once")->capture_default_str();
     app.add_option("--code-join-burst", options.service.codeJoin.burst, "room-name lookups and joins a client may make per minute")
         ->capture_default_str();
+    app.add_option("--cluster", clusterUrl, "redis://HOST:PORT: share one lobby in Redis with other room servers (setting \"cluster\")");
+    app.add_option("--advertise", advertise, "HOST:PORT other servers send clients to (default: --host and the bound port)");
+    app.add_option("--cluster-ttl", clusterTtl, "seconds this server's rooms stay listed without renewal")
+        ->capture_default_str()
+        ->check(CLI::Range(0.5, 3600.0));
+    app.add_option("--config", config, "settings file (default $XDG_CONFIG_HOME/parlor/settings.json)");
     CLI11_PARSE(app, argc, argv);
     options.service.graceMs = static_cast<Millis>(grace * 1000);
 
-    EnetServer server(options);
+    cluster::ClusterSettings settings;
     std::string error;
+    if (!cluster::LoadClusterSettings(config.empty() ? cluster::DefaultSettingsFile() : std::filesystem::path(config), settings, error)) {
+        std::cerr << "parlor-roomd: " << error << "\n";
+        return 1;
+    }
+    if (clusterUrl.empty()) clusterUrl = settings.cluster;
+
+    std::unique_ptr<cluster::RedisLobby> lobby;
+    cluster::RedisLobby* redisLobby = nullptr;
+    if (!clusterUrl.empty()) {
+        auto redis = cluster::ParseRedisUrl(clusterUrl, error);
+        if (!redis) {
+            std::cerr << "parlor-roomd: --cluster: " << error << "\n";
+            return 2;
+        }
+        if (!advertise.empty() && !cluster::ParseHostPort(advertise)) {
+            std::cerr << "parlor-roomd: --advertise expects HOST:PORT, got " << advertise << "\n";
+            return 2;
+        }
+        if (advertise.empty() && (options.host == "0.0.0.0" || options.host == "::")) {
+            std::cerr << "parlor-roomd: a server bound to every address needs --advertise HOST:PORT for its clients\n";
+            return 2;
+        }
+        cluster::RedisLobby::Options lo;
+        lo.redis.host = redis->host;
+        lo.redis.port = redis->port;
+        const char* pass = std::getenv("PARLOR_REDIS_PASSWORD");
+        lo.redis.password = pass && *pass ? pass : settings.password;
+        lo.ttlMs = static_cast<std::int64_t>(clusterTtl * 1000);
+        lo.claimTtlMs = std::max<std::int64_t>(lo.ttlMs, 2000);
+        lobby = std::make_unique<cluster::RedisLobby>(lo);
+        redisLobby = lobby.get();
+    }
+
+    EnetServer server(options, std::move(lobby));
     if (!server.Start(error)) {
         std::cerr << "parlor-roomd: " << error << "\n";
         return 1;
+    }
+    if (redisLobby) {
+        redisLobby->SetAddress(advertise.empty() ? server.hostName() + ":" + std::to_string(server.port()) : advertise);
+        // Redis may come later: until it does, searches are told the lobby is unavailable.
+        if (!redisLobby->Connect(error)) std::cerr << "parlor-roomd: Redis not reachable yet (" << error << "); trying again\n";
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     // Tests and supervisors wait for this line: the port is bound once it is printed.
     std::printf("parlor-roomd listening on %s:%u\n", server.hostName().c_str(), static_cast<unsigned>(server.port()));
+    if (redisLobby) std::printf("parlor-roomd cluster node %s at %s\n", redisLobby->nodeId().c_str(), redisLobby->address().c_str());
     std::fflush(stdout);
     while (!g_stop) server.Service(5);
     server.Stop();

@@ -1,6 +1,11 @@
 #include "online/room/RoomClient.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <charconv>
+#include <utility>
 
 #include <enet/enet.h>
 
@@ -50,6 +55,17 @@ void RoomClient::DestroyHost() {
 
 bool RoomClient::Connect(const std::string& host, std::uint16_t port, const std::string& gameVersion, const std::string& nickname) {
     if (!enetOk_ || gameVersion.empty()) return false;
+    gameVersion_ = gameVersion;
+    nick_ = nickname;
+    handOver_.reset();
+    reconnecting_ = reconnectFailed_ = false;
+    if (!Open(host, port)) return false;
+    homeHost_ = host;
+    homePort_ = port;
+    return true;
+}
+
+bool RoomClient::Open(const std::string& host, std::uint16_t port) {
     DestroyHost();
     ENetAddress address{};
     if (enet_address_set_host(&address, host.c_str()) != 0) return false;
@@ -57,6 +73,10 @@ bool RoomClient::Connect(const std::string& host, std::uint16_t port, const std:
     host_ = enet_host_create(nullptr, 1, parlor::rooms::kChannels, 0, 0);
     if (!host_) return false;
     parlor::rooms::SetSocketBuffers(host_);
+    // A server whose process is gone answers with "port unreachable": seeing it ends the
+    // connection at once instead of after the silence time-out.
+    int on = 1;
+    setsockopt(host_->socket, IPPROTO_IP, IP_RECVERR, &on, sizeof on);
     peer_ = enet_host_connect(host_, &address, parlor::rooms::kChannels, 0);
     if (!peer_) {
         DestroyHost();
@@ -65,8 +85,6 @@ bool RoomClient::Connect(const std::string& host, std::uint16_t port, const std:
     enet_peer_timeout(peer_, 0, 10000, 30000);
     hostName_ = host;
     port_ = port;
-    gameVersion_ = gameVersion;
-    nick_ = nickname;
     status_ = Status::Connecting;
     inLobby_ = false;
     pending_ = 1;  // the connection itself, answered by ConnectedToMaster
@@ -82,6 +100,7 @@ void RoomClient::Disconnect() {
     rejoinRoom_.clear();
     rejoinToken_.clear();
     room_ = {};
+    handOver_.reset();
 }
 
 void RoomClient::DropConnection() {
@@ -93,13 +112,18 @@ void RoomClient::DropConnection() {
     status_ = Status::Disconnected;
     inLobby_ = false;
     pending_ = 0;
+    handOver_.reset();
 }
 
 bool RoomClient::ReconnectAndRejoin() {
-    if (hostName_.empty()) return false;
+    if (homeHost_.empty() || reconnectFailed_) {
+        reconnectFailed_ = false;
+        return false;
+    }
     std::string room = rejoinRoom_, token = rejoinToken_;
     int actor = rejoinActor_;
-    if (!Connect(hostName_, port_, gameVersion_, nick_)) return false;
+    if (!Open(homeHost_, homePort_)) return false;
+    reconnecting_ = true;
     rejoinRoom_ = room;
     rejoinToken_ = token;
     rejoinActor_ = actor;
@@ -110,15 +134,15 @@ bool RoomClient::ReconnectAndRejoin() {
 void RoomClient::Service() {
     if (!host_) return;
     ENetEvent ev;
+    int r = 0;
     // A callback may disconnect (destroying the host), so the host is checked on every turn.
-    while (host_ && enet_host_service(host_, &ev, 0) > 0) {
+    while (host_ && (r = enet_host_service(host_, &ev, 0)) > 0) {
         switch (ev.type) {
             case ENET_EVENT_TYPE_CONNECT: {
                 json hello = {{"v", gameVersion_}, {"user", nick_}};
                 std::string bytes = parlor::rooms::Encode(Op::Hello, hello);
                 ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
                 if (enet_peer_send(peer_, 0, p) != 0) enet_packet_destroy(p);
-                if (!playerProps_.empty()) SendOp(Op::SetPlayer, {{"props", playerProps_}}, false);
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE: {
@@ -127,10 +151,11 @@ void RoomClient::Service() {
                 if (d.ok()) OnMessage(d.message);
                 break;
             }
-            case ENET_EVENT_TYPE_DISCONNECT: Dropped(status_ == Status::Connecting ? "cannot reach the room server" : "connection lost"); break;
+            case ENET_EVENT_TYPE_DISCONNECT: LinkLost(status_ == Status::Connecting ? "cannot reach the room server" : "connection lost"); break;
             default: break;
         }
     }
+    if (host_ && r < 0) LinkLost(status_ == Status::Connecting ? "cannot reach the room server" : "connection lost");
     if (host_) enet_host_flush(host_);
 }
 
@@ -271,6 +296,10 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
         case Op::ConnectedToMaster:
             status_ = Status::ConnectedToMaster;
             Answered();
+            reconnecting_ = false;
+            // Properties set while connecting had nowhere to go; each new server gets them all.
+            if (!playerProps_.empty()) SendOp(Op::SetPlayer, {{"props", playerProps_}}, false);
+            if (handOver_) return ContinueHandOver();
             if (rejoining_) {
                 SendOp(Op::Rejoin, {{"room", rejoinRoom_}, {"actor", rejoinActor_}, {"token", rejoinToken_}, {"since", lastEventSeq_}}, true);
                 return;
@@ -278,6 +307,10 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             return Dispatch([](RoomCallbacks& t) { t.OnConnectedToMaster(); });
         case Op::JoinedLobby:
             inLobby_ = true;
+            if (silentLobbyJoins_ > 0) {
+                --silentLobbyJoins_;
+                return;
+            }
             Answered();
             return Dispatch([](RoomCallbacks& t) { t.OnJoinedLobby(); });
         case Op::RoomListPart: {
@@ -294,6 +327,7 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
         }
         case Op::CreatedRoom: created_ = true; return;  // reported with the join that follows, once the room is known
         case Op::JoinedRoom: {
+            handOver_.reset();
             ApplyRoom(Obj(b, "room"));
             actor_ = static_cast<int>(Int(b, "actor"));
             rejoinRoom_ = room_.name;
@@ -318,6 +352,9 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             return Dispatch([&](RoomCallbacks& t) { t.OnCreateRoomFailed(code(), Str(b, "msg")); });
         case Op::JoinFailed:
             Answered();
+            // A random join sent on to another server still ends as a random join.
+            if (handOver_ && std::exchange(handOver_, std::nullopt)->op == Op::JoinRandom)
+                return Dispatch([&](RoomCallbacks& t) { t.OnJoinRandomFailed(code(), Str(b, "msg")); });
             if (Bool(b, "rejoin")) {
                 rejoining_ = false;
                 rejoinRoom_.clear();
@@ -384,11 +421,65 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             }
             return Dispatch([&](RoomCallbacks& t) { t.OnRefused(c, msg); });
         }
+        case Op::HandOver: return BeginHandOver(b);
         default: return;
     }
 }
 
+void RoomClient::BeginHandOver(const json& b) {
+    using namespace parlor::rooms;
+    HandOver h;
+    h.op = static_cast<Op>(Int(b, "op"));
+    h.room = Str(b, "room");
+    h.claim = Str(b, "claim");
+    std::string addr = Str(b, "addr");
+    auto colon = addr.rfind(':');
+    unsigned port = 0;
+    bool parsed = colon != std::string::npos && colon > 0 &&
+                  std::from_chars(addr.data() + colon + 1, addr.data() + addr.size(), port).ec == std::errc() && port > 0 && port <= 65535;
+    Answered();
+    if (!parsed || (h.op != Op::JoinRandom && h.op != Op::JoinRoom && h.op != Op::Rejoin)) return FailHandOver(h);
+    handOver_ = h;
+    if (!Open(addr.substr(0, colon), static_cast<std::uint16_t>(port))) LinkLost("cannot reach the room server");
+}
+
+void RoomClient::ContinueHandOver() {
+    using parlor::rooms::Op;
+    // The lobby is joined on every server passed through, without telling anyone.
+    if (SendOp(Op::JoinLobby, json::object(), false)) ++silentLobbyJoins_;
+    inLobby_ = true;
+    if (handOver_->returning) return FailHandOver(*std::exchange(handOver_, std::nullopt));
+    if (handOver_->op == Op::Rejoin)
+        SendOp(Op::Rejoin, {{"room", rejoinRoom_}, {"actor", rejoinActor_}, {"token", rejoinToken_}, {"since", lastEventSeq_}}, true);
+    else
+        SendOp(Op::JoinRoom, {{"name", handOver_->room}, {"claim", handOver_->claim}}, true);
+}
+
+void RoomClient::FailHandOver(const HandOver& h) {
+    using namespace parlor::rooms;
+    int c = static_cast<int>(ErrorCode::Unavailable);
+    std::string msg = "the room's server cannot be reached";
+    if (h.op == Op::JoinRandom) return Dispatch([&](RoomCallbacks& t) { t.OnJoinRandomFailed(c, msg); });
+    if (h.op == Op::Rejoin) {
+        rejoining_ = false;
+        rejoinRoom_.clear();
+        rejoinToken_.clear();
+    }
+    Dispatch([&](RoomCallbacks& t) { t.OnJoinRoomFailed(c, msg); });
+}
+
+void RoomClient::LinkLost(const std::string& cause) {
+    if (handOver_ && !handOver_->returning) {
+        handOver_->returning = true;
+        if (Open(homeHost_, homePort_)) return;
+    }
+    handOver_.reset();
+    Dropped(cause);
+}
+
 void RoomClient::Dropped(const std::string& cause) {
+    reconnectFailed_ = reconnecting_ && status_ == Status::Connecting;
+    reconnecting_ = false;
     peer_ = nullptr;
     if (host_) enet_host_destroy(host_);
     host_ = nullptr;

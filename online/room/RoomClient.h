@@ -87,7 +87,9 @@ public:
     // Sends and receives whatever is due, runs the callbacks, and returns at once.
     void Service();
 
-    // Reconnects after a drop and takes the old seat back when a room was held.
+    // Reconnects after a drop, through the server first connected to (which finds the room's
+    // server in a shared lobby), and takes the old seat back when a room was held. False when
+    // the last such attempt could not reach the server: the caller gives the session up.
     bool ReconnectAndRejoin();
 
     bool JoinLobby();
@@ -126,6 +128,18 @@ public:
     void RemoveCallbackTarget(RoomCallbacks* target);
 
 private:
+    // A join answered by another room server's address: the client goes there quietly, and
+    // back to the first server if that one cannot be reached.
+    struct HandOver {
+        parlor::rooms::Op op = parlor::rooms::Op::JoinRoom;
+        std::string room, claim;
+        bool returning = false;
+    };
+    bool Open(const std::string& host, std::uint16_t port);
+    void BeginHandOver(const nlohmann::json& body);
+    void ContinueHandOver();
+    void FailHandOver(const HandOver& h);
+    void LinkLost(const std::string& cause);
     bool SendOp(parlor::rooms::Op op, const nlohmann::json& body, bool expectsAnswer, bool reliable = true);
     void OnMessage(const parlor::rooms::Message& m);
     void ApplyRoom(const nlohmann::json& room);
@@ -142,6 +156,11 @@ private:
     bool inLobby_ = false;
     std::string hostName_, gameVersion_, nick_;
     std::uint16_t port_ = 0;
+    std::string homeHost_;
+    std::uint16_t homePort_ = 0;
+    std::optional<HandOver> handOver_;
+    int silentLobbyJoins_ = 0;  // lobby joins made on the way through a hand-over, not reported
+    bool reconnecting_ = false, reconnectFailed_ = false;
     RoomState room_;
     int actor_ = 0;
     std::string rejoinRoom_, rejoinToken_;

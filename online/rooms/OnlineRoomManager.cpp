@@ -77,6 +77,8 @@ engine::Routine OnlineRoomManager::WaitThenJoinRandom(json filter, int serial) {
 
 void OnlineRoomManager::OnJoinRandomFailed(int code, const std::string& msg) {
     engine::Log::Info("Random join failed (" + std::to_string(code) + "): " + msg);
+    // Without the shared lobby a new room could not be listed either: the search ends here.
+    if (code == static_cast<int>(parlor::rooms::ErrorCode::Unavailable)) return ServerUnavailable();
     Online::RoomOptions options;
     options.maxPlayers = GM().requiredPlayers;
     options.lobbyKeys = {RoomKeys::Match, RoomKeys::Version};
@@ -288,6 +290,10 @@ engine::Routine OnlineRoomManager::WaitThenCreatePrivate(std::string code, Onlin
 
 void OnlineRoomManager::OnCreateRoomFailed(int code, const std::string& msg) {
     engine::Log::Info("Create room failed (" + std::to_string(code) + "): " + msg);
+    if (code == static_cast<int>(parlor::rooms::ErrorCode::Unavailable)) {
+        createFailingSince_ = -1;
+        return ServerUnavailable();
+    }
     double now = engine::Time::unscaledTime;
     if (createFailingSince_ < 0) createFailingSince_ = now;
     if (now - createFailingSince_ >= kCreateGiveUpSeconds) {

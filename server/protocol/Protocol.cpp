@@ -18,19 +18,20 @@ const char* ErrorText(ErrorCode code) {
         case ErrorCode::InRoom: return "already in a room";
         case ErrorCode::NickTaken: return "a member of the room has that nickname";
         case ErrorCode::TooLarge: return "message too large";
+        case ErrorCode::Unavailable: return "the lobby is unavailable";
     }
     return "unknown error";
 }
 
 bool IsClientOp(Op op) { return op >= Op::Hello && op <= Op::Rejoin; }
-bool IsServerOp(Op op) { return op >= Op::ConnectedToMaster && op <= Op::Refused; }
+bool IsServerOp(Op op) { return op >= Op::ConnectedToMaster && op <= Op::HandOver; }
 
 const char* OpName(Op op) {
     static const char* client[] = {"Hello", "JoinLobby", "RoomList", "JoinRandom", "CreateRoom", "JoinRoom",
                                    "LeaveRoom", "SetRoomFlags", "SetPlayer", "RaiseEvent", "Rejoin"};
     static const char* server[] = {"ConnectedToMaster", "JoinedLobby", "RoomListPart", "CreatedRoom", "JoinedRoom",
                                    "JoinRandomFailed", "CreateFailed", "JoinFailed", "PlayerConnected", "PlayerDisconnected",
-                                   "MasterSwitched", "LeftRoom", "Event", "PlayerChanged", "RoomFlags", "Refused"};
+                                   "MasterSwitched", "LeftRoom", "Event", "PlayerChanged", "RoomFlags", "Refused", "HandOver"};
     auto v = static_cast<int>(op);
     if (IsClientOp(op)) return client[v - static_cast<int>(Op::Hello)];
     if (IsServerOp(op)) return server[v - static_cast<int>(Op::ConnectedToMaster)];

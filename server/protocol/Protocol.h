@@ -27,7 +27,7 @@ enum class Op : std::uint8_t {
     RoomList = 3,      // {name?: exact room name}
     JoinRandom = 4,    // {filter: {key: value}}
     CreateRoom = 5,    // {name?, max, props, lobby: [keys]}
-    JoinRoom = 6,      // {name}
+    JoinRoom = 6,      // {name, claim?: a seat held for it by another room server}
     LeaveRoom = 7,     // {}
     SetRoomFlags = 8,  // {open?, visible?}
     SetPlayer = 9,     // {props?, nick?}
@@ -50,6 +50,7 @@ enum class Op : std::uint8_t {
     PlayerChanged = 77,      // {player}
     RoomFlags = 78,          // {open, visible}
     Refused = 79,            // {code, msg, op}: a request the server would not carry out
+    HandOver = 80,           // {addr, room, claim, op}: the room is on the server at addr; ask it there
 };
 
 enum class ErrorCode : int {
@@ -65,6 +66,7 @@ enum class ErrorCode : int {
     InRoom = 9,
     NickTaken = 10,
     TooLarge = 11,
+    Unavailable = 12,  // the lobby shared by the room servers cannot be reached
 };
 
 const char* ErrorText(ErrorCode code);

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include "tests/server/cluster/ClusterTesting.h"
+#include "tests/support/RoomTesting.h"
+#include "tests/support/TestFiles.h"
+
+using namespace cluster_testing;
+using parlor::testing::PumpUntil;
+using parlor::testing::TestRoomClient;
+using nlohmann::json;
+
+namespace {
+
+// One `parlor --automation` pointed at a room server.
+struct App {
+    std::filesystem::path dir;
+    Process proc;
+    App(const std::filesystem::path& d, const std::string& server, int seed)
+        : dir(d),
+          proc({BinPath("parlor"), "--automation", "--data-dir", d.string(), "--seed", std::to_string(seed), "--set", "room_server=" + server,
+                "--set", "quiet=true"}) {}
+    json Ok(const std::string& cmd, json args = json::object()) {
+        json r = proc.Do(cmd, std::move(args));
+        EXPECT_TRUE(r.value("ok", false)) << cmd << " -> " << r.dump();
+        return r;
+    }
+    json Rooms() { return Ok("state", {{"target", "OnlineRoomManager"}})["state"]; }
+    std::string Screen() { return Ok("screens")["screens"].value("Ludo", ""); }
+    void OpenLudo() {
+        Ok("step", {{"frames", 2}});
+        Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
+        Ok("wait", {{"for", {{"screen", "Base:DailyRewards"}}}, {"timeout", 3}});
+        Ok("back");
+        Ok("wait", {{"for", {{"screen", "Base:BaseMenu"}}}, {"timeout", 3}});
+        Ok("tap", {{"target", "BaseMenuController.OnLudoClicked"}});
+        Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 10}});
+    }
+    void Search(int entry) {
+        Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:" + std::to_string(entry)}});
+        Ok("tap", {{"target", "GameConfigrationController.startGame"}});
+    }
+};
+
+// Steps every app a little at a time until `done` holds, at most `rounds` rounds.
+bool Together(std::vector<App*> apps, const std::function<bool()>& done, int rounds = 400) {
+    for (int i = 0; i < rounds; ++i) {
+        if (done()) return true;
+        for (auto* a : apps) a->Ok("step", {{"frames", 3}});
+    }
+    return done();
+}
+
+class ClusterProcessTest : public ::testing::Test {
+protected:
+    RedisServer redis;
+    void SetUp() override { ASSERT_TRUE(redis.error().empty()) << redis.error(); }
+};
+
+}  // namespace
+
+TEST_F(ClusterProcessTest, PlayersOnTwoServersMeetAndPlayAndTheMatchOutlivesARedisRestart) {
+    RoomdProcess na(redis, 3), nb(redis, 3);
+    ASSERT_FALSE(na.address.empty() || nb.address.empty()) << "parlor-roomd did not start";
+    parlor::testing::TempDir da, db, dc;
+    App a(da.path(), na.address, 11), b(db.path(), nb.address, 12);
+    a.OpenLudo();
+    b.OpenLudo();
+    a.Search(0);
+    ASSERT_TRUE(Together({&a}, [&] { return a.Rooms()["inRoom"].get<bool>(); }));
+    b.Search(0);
+    ASSERT_TRUE(Together({&a, &b}, [&] { return a.Screen() == "Gameplay" && b.Screen() == "Gameplay"; }));
+    json ma = a.Rooms()["GameManager"], mb = b.Rooms()["GameManager"];
+    EXPECT_EQ(a.Rooms()["roomname"], b.Rooms()["roomname"]) << "one room across two servers";
+    EXPECT_EQ(ma["botDiceValues"], mb["botDiceValues"]);
+    EXPECT_EQ(ma["opponentsIDs"][0].get<std::string>().rfind("_BOT", 0), std::string::npos) << "a person, not a bot";
+
+    redis.Kill();
+    // A search started now ends clearly instead of retrying for ever.
+    App c(dc.path(), na.address, 13);
+    c.OpenLudo();
+    c.Search(0);
+    ASSERT_TRUE(Together({&a, &b, &c}, [&] { return c.Ok("dialog")["shown"].get<bool>(); }, 300));
+    EXPECT_EQ(c.Ok("dialog")["title"], "Server Unavailable");
+    EXPECT_EQ(c.Ok("dialog")["text"], "Too many players online. Please try again in some time!");
+    EXPECT_EQ(a.Screen(), "Gameplay");
+    EXPECT_TRUE(a.Rooms()["inRoom"].get<bool>() && b.Rooms()["inRoom"].get<bool>()) << "the running match goes on";
+
+    ASSERT_TRUE(redis.Restart()) << redis.error();
+    for (int i = 0; i < 30; ++i)
+        for (App* app : {&a, &b}) app->Ok("step", {{"frames", 3}});
+    EXPECT_TRUE(a.Rooms()["inRoom"].get<bool>() && b.Rooms()["inRoom"].get<bool>());
+    EXPECT_EQ(b.Screen(), "Gameplay");
+    for (App* app : {&a, &b, &c}) app->Ok("quit");
+    EXPECT_EQ(a.proc.Wait(10), 0);
+    EXPECT_EQ(b.proc.Wait(10), 0);
+}
+
+TEST_F(ClusterProcessTest, APrivateRoomMadeOnOneServerIsJoinedByCodeThroughTheOther) {
+    RoomdProcess na(redis, 3), nb(redis, 3);
+    ASSERT_FALSE(na.address.empty() || nb.address.empty());
+    parlor::testing::TempDir da, db;
+    App a(da.path(), na.address, 21), b(db.path(), nb.address, 22);
+    a.OpenLudo();
+    b.OpenLudo();
+    a.Ok("random.queue", {{"ints", {3, 1, 4, 1, 5, 9, 2, 6}}});
+    a.Search(2);
+    ASSERT_TRUE(Together({&a}, [&] { return a.Rooms()["roomname"] == "31415926"; }));
+    b.Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:2"}});
+    b.Ok("tap", {{"target", "GameConfigrationController.ShowEnterCode"}});
+    b.Ok("type", {{"target", "codeInput"}, {"text", std::string(8, '\b') + "31415926"}});
+    b.Ok("tap", {{"target", "EnterPrivateCodeDialogController.JoinByRoomID"}});
+    ASSERT_TRUE(Together({&a, &b}, [&] { return a.Rooms()["roomPlayers"] == 2 && b.Rooms()["inRoom"].get<bool>(); }));
+    EXPECT_EQ(b.Rooms()["roomname"], "31415926");
+    a.Ok("tap", {{"target", "ControlAvatars.StartPrivateGame"}});
+    ASSERT_TRUE(Together({&a, &b}, [&] { return a.Screen() == "Gameplay" && b.Screen() == "Gameplay"; }));
+}
+
+TEST_F(ClusterProcessTest, AKilledServerLeavesTheLobbyWithinItsTimeToLiveAndTheOtherServersMatchGoesOn) {
+    const double ttl = 2;
+    RoomdProcess dying(redis, ttl), staying(redis, ttl);
+    ASSERT_FALSE(dying.address.empty() || staying.address.empty());
+    auto port = [](const std::string& address) { return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))); };
+    TestRoomClient p(port(dying.address), "P"), x(port(staying.address), "X"), y(port(staying.address), "Y");
+    Online::RoomOptions o;
+    o.maxPlayers = 4;
+    o.props = {{"m", "ClassicFourPlayer100"}};
+    o.lobbyKeys = {"m"};
+    p.client.CreateRoom("", o);
+    ASSERT_TRUE(p.Pump([&] { return p.rec.joined == 1; }));
+    std::string doomed = p.client.CurrentRoom()->name;
+    x.client.CreateRoom("", o);
+    ASSERT_TRUE(x.Pump([&] { return x.rec.joined == 1; }));
+    x.client.SetRoomOpen(false);  // a running match on the other server
+    y.client.JoinRoom(x.client.CurrentRoom()->name);
+    ASSERT_TRUE(PumpUntil([&] { return y.rec.joinFailed == 1; }, {&x.client, &y.client}));
+    x.client.SetRoomOpen(true);
+    y.client.JoinRoom(x.client.CurrentRoom()->name);
+    ASSERT_TRUE(PumpUntil([&] { return y.rec.joined == 1; }, {&x.client, &y.client}));
+    x.client.SetRoomOpen(false);
+
+    dying.proc->Signal(SIGKILL);
+    ASSERT_EQ(dying.proc->Wait(5), 128 + SIGKILL);
+    ASSERT_TRUE(p.Pump([&] { return p.rec.disconnected == 1; }, 5)) << "its players are told at once, long before a silence time-out";
+    // The Part's handling: one reconnect and rejoin, which cannot reach the dead server, and then no more.
+    ASSERT_TRUE(p.client.ReconnectAndRejoin());
+    ASSERT_TRUE(p.Pump([&] { return p.rec.disconnected == 2; }, 5));
+    EXPECT_FALSE(p.client.ReconnectAndRejoin());
+
+    parlor::cluster::RedisLobby view(LobbyOptions(redis, "127.0.0.1:1"));
+    std::string error;
+    ASSERT_TRUE(view.Connect(error)) << error;
+    ASSERT_TRUE(PumpUntil([&] { return !view.Find(doomed); }, {&x.client, &y.client}, ttl * 3)) << "gone within the time-to-live";
+    EXPECT_TRUE(view.Find(x.client.CurrentRoom()->name)) << "the living server's room is renewed";
+    TestRoomClient z(port(staying.address), "Z");
+    z.client.JoinRandomRoom({{"m", "ClassicFourPlayer100"}});
+    ASSERT_TRUE(z.Pump([&] { return z.rec.randomFailed == 1; })) << "nothing stays listed that cannot be joined";
+
+    y.client.RaiseEvent(172, 5);
+    ASSERT_TRUE(PumpUntil([&] { return !x.rec.events.empty(); }, {&x.client, &y.client})) << "the other server's match goes on";
+    EXPECT_EQ(x.rec.disconnected + y.rec.disconnected, 0);
+}

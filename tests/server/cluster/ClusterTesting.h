@@ -1,0 +1,86 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/EnetServer.h"
+#include "server/cluster/RedisLobby.h"
+
+namespace cluster_testing {
+
+// A child process with its standard input and output on pipes; SIGKILLed when destroyed.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& argv, bool keepStderr = false);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    bool ReadLine(std::string& line, double seconds);
+    bool WriteLine(const std::string& line);
+    // One automation request and its answer ({"ok":false,"error":"timeout"} when none comes).
+    nlohmann::json Do(const std::string& cmd, nlohmann::json args = nlohmann::json::object(), double seconds = 30);
+    void Signal(int sig);
+    // Its exit code, 128 + signal when killed, or -1 when it does not end in time.
+    int Wait(double seconds);
+    bool running() const { return pid_ > 0; }
+
+private:
+    int pid_ = -1;
+    int in_ = -1, out_ = -1;
+    std::string buffer_;
+};
+
+std::string BinPath(const std::string& name);
+std::uint16_t FreeTcpPort();
+
+// A real redis-server on 127.0.0.1 and a free port, with nothing saved to disk.
+class RedisServer {
+public:
+    RedisServer();
+    explicit RedisServer(std::uint16_t port);
+    // Empty when it runs; otherwise why not (redis-server missing, or it never answered).
+    const std::string& error() const { return error_; }
+    std::uint16_t port() const { return port_; }
+    std::string url() const { return "redis://127.0.0.1:" + std::to_string(port_); }
+    void Kill();
+    // Starts again on the same port, empty.
+    bool Restart();
+
+private:
+    bool Start();
+    std::uint16_t port_ = 0;
+    std::unique_ptr<Process> proc_;
+    std::string error_;
+};
+
+// A lobby of one node of a test cluster.
+parlor::cluster::RedisLobby::Options LobbyOptions(const RedisServer& redis, const std::string& address, std::int64_t ttlMs = 10000);
+
+// A room server with a Redis lobby, in this process, serviced on its own thread.
+class ClusterNode {
+public:
+    ClusterNode(const RedisServer& redis, std::int64_t ttlMs = 10000, parlor::rooms::ServiceConfig config = {});
+    ~ClusterNode();
+    std::uint16_t port() const { return port_; }
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    std::unique_ptr<parlor::rooms::EnetServer> server_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::uint16_t port_ = 0;
+};
+
+// parlor-roomd --cluster, as its own process.
+struct RoomdProcess {
+    std::unique_ptr<Process> proc;
+    std::string address;
+    RoomdProcess(const RedisServer& redis, double ttlSeconds, double graceSeconds = 60);
+};
+
+}  // namespace cluster_testing
