@@ -10,9 +10,11 @@
 #include "app/StartupProbe.h"
 #include "app/dev/ArtGlue.h"
 #include "app/dev/GalleryScene.h"
+#include "engine/automation/Driver.h"
 #include "engine/platform/headless/HeadlessAudio.h"
 #include "engine/platform/headless/HeadlessRenderer.h"
 #include "app/GameTable.h"
+#include "app/ProcessState.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"
@@ -125,16 +127,8 @@ void AppSession::Shutdown() {
     started_ = false;
     engine::Application::RunQuitHandlers();
     engine::PlayerPrefs::Save();
-    engine::Engine::Reset();
-    Project::Scripts::Base::ResetShellProcessState();
-    // A relaunch inside one process (scenario tests) must start the framework afresh too.
-    VQX::RemoteConfig::RemoteConfig_Core::Reset();
-    VQX::Ads::Ads_Core::ResetForTests();
-    VQX::Core::PlayerInfo::ResetForNewProcess();
-    engine::Application::quitRequested = false;
-    engine::Application::openedUrls.clear();
-    engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-    engine::PlayerPrefs::Close();
+    // A relaunch inside one process (scenario tests) starts every layer afresh.
+    ResetProcessState();
     engine::Log::CloseFile();
     if (engine::RenderBackend::current == offscreen_.get()) engine::RenderBackend::current = nullptr;
     if (engine::AudioBackend::current == silence_.get()) engine::AudioBackend::current = nullptr;
@@ -146,6 +140,9 @@ int RunApp(int argc, char** argv) {
     StartupMark("main");
     AppOptions options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
+    // Attached before start-up, so the first log.take / events.take also return what start-up reported.
+    std::unique_ptr<engine::Driver> driver;
+    if (options.automation) driver = std::make_unique<engine::Driver>();
     AppSession session;
     std::string error;
     if (!session.Start(options, error)) {
@@ -154,7 +151,7 @@ int RunApp(int argc, char** argv) {
     }
     int code = 0;
     if (options.automation) {
-        code = RunAutomationLoop(std::cin, std::cout);
+        code = RunAutomationLoop(*driver, std::cin, std::cout);
     } else if (options.headless) {
         // An open-ended headless run keeps real time; a counted one runs as fast as it can.
         auto next = std::chrono::steady_clock::now();
@@ -170,6 +167,7 @@ int RunApp(int argc, char** argv) {
         code = RunWindowLoop(options, error);
         if (code != 0) std::cerr << "parlor: " << error << "\n";
     }
+    driver.reset();
     session.Shutdown();
     return code;
 }

@@ -7,8 +7,7 @@
 
 namespace parlor {
 
-int RunAutomationLoop(std::istream& in, std::ostream& out) {
-    engine::Driver driver;
+int RunAutomationLoop(engine::Driver& driver, std::istream& in, std::ostream& out) {
     std::string line;
     // The app may also quit by itself (the exit dialog's "Yes"); the answer to that request still goes out.
     while (!driver.quitRequested() && !engine::Application::quitRequested && std::getline(in, line)) {

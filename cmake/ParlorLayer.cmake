@@ -1,20 +1,35 @@
 # parlor_layer(target dir [EXCLUDE files...] PUBLIC_LIBS libs...)
 # One static library per layer directory, sources found by glob.
+# A layer's include path exposes only its own folder (through a directory holding a link to
+# it); the layers below come with the libraries it links, so an upward include does not build.
 function(parlor_layer target dir)
   cmake_parse_arguments(L "" "" "EXCLUDE;PUBLIC_LIBS" ${ARGN})
+  set(inc ${CMAKE_BINARY_DIR}/layers/${dir})
+  file(MAKE_DIRECTORY ${inc})
+  if(NOT EXISTS ${inc}/${dir})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${inc}/${dir} SYMBOLIC)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   foreach(ex IN LISTS L_EXCLUDE)
     list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${dir}/${ex})
   endforeach()
   if(NOT srcs)
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_include_directories(${target} INTERFACE ${inc})
     target_link_libraries(${target} INTERFACE ${L_PUBLIC_LIBS})
   else()
     add_library(${target} STATIC ${srcs})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${target} PUBLIC ${inc})
     target_link_libraries(${target} PUBLIC ${L_PUBLIC_LIBS})
   endif()
+endfunction()
+
+# No game includes another game; only the dice-race family code is shared between them.
+function(parlor_check_game_includes)
+  add_custom_target(check_game_includes ALL
+    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckGameIncludes.cmake
+    COMMENT "Checking that no game includes another game"
+    VERBATIM)
 endfunction()
 
 # parlor_tests(target dir libs...): one GoogleTest executable per tests/ directory.
@@ -24,6 +39,9 @@ function(parlor_tests target dir)
     return()
   endif()
   add_executable(${target} ${srcs} $<TARGET_OBJECTS:parlor_testenv>)
+  # Tests mirror the whole tree, so they see every layer from the repository root.
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARGN} parlor_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # NO_PRETTY_VALUES: a parametrised test is listed by its generated name, not by a dump of its parameter's bytes.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()

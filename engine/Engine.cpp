@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -23,7 +24,7 @@ void Engine::Step(double dt) {
     SceneManager::Update();
     world.RunStarts();
     world.RunUpdates();
-    world.RunRoutines();
+    Scheduler::Get().Run();
     world.RunLateUpdates();
     MainThreadQueue::Drain();
     world.FlushDestroys();

@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-dejavu-extra
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libenet-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth ca-certificates
+  xvfb xauth ca-certificates curl openssl python3 python3-aiosmtpd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -12,8 +12,10 @@
 #include "engine/log/Log.h"
 #include "shell/base/BaseManager.h"
 #include "shell/base/DialogBox.h"
+#include "shell/base/RemoteSceneLoader.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/menu/BaseMenu.h"
+#include "shell/screens/BackKey.h"
 #include "shell/screens/BaseScreen.h"
 #include "shell/screens/GameScreens.h"
 
@@ -63,6 +65,7 @@ void InstallShell(bool automation) {
         return box->Describe();
     };
     engine::AutomationHooks::screens = [] { return Screens::LiveScreenManagers::Current(); };
+    IRemoteSceneLoader::current = &RemoteSceneLoader::Shared();
     if (!automation) {
         engine::Application::urlOpener = OpenInBrowser;
         if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable && !DetectInternetReachability())
@@ -73,6 +76,7 @@ void InstallShell(bool automation) {
 void ResetShellProcessState() {
     BaseManager::ResetRegistry();
     Screens::BaseScreen::ResetSlots();
+    Screens::BackKey::Reset();
     Screens::BaseMenu::dailyRewardPromotionComplete = false;
     Entity::PlayerData::ResetProcessState();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -24,18 +25,18 @@ void Component::SetEnabled(bool on) {
         World::Get().DeactivateComponent(this);
 }
 
-Coroutine Component::StartCoroutine(Routine routine) { return World::Get().Start(this, std::move(routine)); }
-void Component::StopCoroutine(Coroutine handle) { World::Get().Stop(this, handle); }
-void Component::StopAllCoroutines() { World::Get().StopAll(this); }
+Coroutine Component::StartCoroutine(Routine routine) { return Scheduler::Get().Start(this, std::move(routine)); }
+void Component::StopCoroutine(Coroutine handle) { Scheduler::Get().Stop(this, handle); }
+void Component::StopAllCoroutines() { Scheduler::Get().StopAll(this); }
 
 void Component::Invoke(const std::string& key, double seconds, std::function<void()> fn) {
-    World::Get().AddInvoke(this, key, seconds, -1, std::move(fn));
+    Scheduler::Get().AddInvoke(this, key, seconds, -1, std::move(fn));
 }
 void Component::InvokeRepeating(const std::string& key, double first, double every, std::function<void()> fn) {
-    World::Get().AddInvoke(this, key, first, every, std::move(fn));
+    Scheduler::Get().AddInvoke(this, key, first, every, std::move(fn));
 }
-void Component::CancelInvoke(const std::string& key) { World::Get().CancelInvoke(this, &key); }
-void Component::CancelInvoke() { World::Get().CancelInvoke(this, nullptr); }
-bool Component::IsInvoking(const std::string& key) const { return World::Get().IsInvoking(this, key); }
+void Component::CancelInvoke(const std::string& key) { Scheduler::Get().CancelInvoke(this, &key); }
+void Component::CancelInvoke() { Scheduler::Get().CancelInvoke(this, nullptr); }
+bool Component::IsInvoking(const std::string& key) const { return Scheduler::Get().IsInvoking(this, key); }
 
 }  // namespace engine

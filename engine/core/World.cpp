@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
-#include "engine/log/Log.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
-
-namespace detail {
-double ScaledNow() { return Time::time; }
-double RealNow() { return Time::realtimeSinceStartup; }
-std::uint64_t FrameNow() { return Time::frameCount; }
-}  // namespace detail
 
 World& World::Get() {
     static World world;
@@ -80,7 +73,7 @@ void World::ActivateComponent(Component* c) {
 void World::DeactivateComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
-    StopAll(c);
+    Scheduler::Get().StopAll(c);
     c->OnDisable();
 }
 
@@ -110,155 +103,6 @@ void World::RunLateUpdates() {
     }
 }
 
-bool World::Ready(const WaitState& w) {
-    using K = WaitState::Kind;
-    if (w.kind == K::None) return true;
-    if (Time::frameCount <= w.frameSet) return false;
-    switch (w.kind) {
-        case K::Frame: return true;
-        case K::Scaled: return Time::time + 1e-9 >= w.until;
-        case K::Realtime: return Time::realtimeSinceStartup + 1e-9 >= w.until;
-        case K::Until: return w.pred && w.pred();
-        case K::While: return !(w.pred && w.pred());
-        default: return true;
-    }
-}
-
-Coroutine World::Start(Component* host, Routine routine) {
-    if (!routine.Valid()) return {};
-    if (!host || !host->isActiveAndEnabled()) {
-        Log::Warning(std::string("Coroutine couldn't be started because the component is inactive: ") +
-                     (host ? host->TypeName() : "none"));
-        return {};
-    }
-    auto h = routine.Release();
-    HostedTask t;
-    t.host = Ref<Component>(host);
-    t.hostPtr = host;
-    t.task = std::make_unique<RoutineTask>();
-    t.task->root = h;
-    t.task->leaf = h;
-    t.task->id = nextTaskId_++;
-    h.promise().task = t.task.get();
-    Coroutine handle{t.task->id};
-    tasks_.push_back(std::move(t));
-    // A routine runs synchronously up to its first wait.
-    size_t idx = tasks_.size() - 1;
-    tasks_[idx].running = true;
-    RoutineTask* task = tasks_[idx].task.get();
-    task->leaf.resume();
-    auto it = std::find_if(tasks_.begin(), tasks_.end(), [task](auto& x) { return x.task.get() == task; });
-    if (it != tasks_.end()) {
-        it->running = false;
-        if (it->task->done || it->task->stopped || it->task->error) FinishTask(*it);
-    }
-    return handle;
-}
-
-void World::FinishTask(HostedTask& t) {
-    if (!t.task || !t.task->root) return;
-    if (t.task->error) {
-        try {
-            std::rethrow_exception(t.task->error);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in routine: ") + e.what());
-        } catch (...) {
-            Log::Error("Exception in routine: unknown");
-        }
-        t.task->error = nullptr;
-    }
-    auto root = t.task->root;
-    t.task->root = {};
-    t.task->done = true;
-    root.destroy();
-}
-
-void World::Stop(Component* host, Coroutine handle) {
-    for (auto& t : tasks_) {
-        if (t.hostPtr != host || !t.task || t.task->id != handle.id) continue;
-        t.task->stopped = true;
-        if (!t.running) FinishTask(t);
-    }
-}
-
-void World::StopAll(Component* host) {
-    for (auto& t : tasks_) {
-        if (t.hostPtr != host || !t.task || t.task->done) continue;
-        t.task->stopped = true;
-        if (!t.running) FinishTask(t);
-    }
-}
-
-void World::RunRoutines() {
-    size_t n = tasks_.size();
-    for (size_t i = 0; i < n && i < tasks_.size(); ++i) {
-        RoutineTask* task = tasks_[i].task.get();
-        if (!task || task->done || task->stopped) continue;
-        Component* host = tasks_[i].host.get();
-        if (!host || !host->isActiveAndEnabled()) {
-            task->stopped = true;
-            FinishTask(tasks_[i]);
-            continue;
-        }
-        if (!Ready(task->wait)) continue;
-        task->wait = {};
-        tasks_[i].running = true;
-        task->leaf.resume();
-        // The vector may have grown during resume; find the task again by identity.
-        auto it = std::find_if(tasks_.begin(), tasks_.end(), [task](auto& x) { return x.task.get() == task; });
-        if (it == tasks_.end()) continue;
-        it->running = false;
-        if (task->done || task->stopped || task->error) FinishTask(*it);
-    }
-    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
-                                [](auto& t) { return !t.running && (!t.task || !t.task->root); }),
-                 tasks_.end());
-
-    // Scheduled calls use scaled time, like the routines' second waits.
-    size_t m = invokes_.size();
-    for (size_t i = 0; i < m && i < invokes_.size(); ++i) {
-        auto& inv = invokes_[i];
-        if (inv.cancelled) continue;
-        if (!inv.host) {
-            inv.cancelled = true;
-            continue;
-        }
-        if (Time::frameCount <= inv.frameSet || Time::time + 1e-9 < inv.at) continue;
-        auto fn = inv.fn;
-        if (inv.every > 0)
-            inv.at += inv.every;
-        else
-            inv.cancelled = true;
-        fn();
-    }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& v) { return v.cancelled; }),
-                   invokes_.end());
-}
-
-void World::AddInvoke(Component* host, const std::string& key, double first, double every,
-                      std::function<void()> fn) {
-    Invocation inv;
-    inv.host = Ref<Component>(host);
-    inv.hostPtr = host;
-    inv.key = key;
-    inv.at = Time::time + first;
-    inv.every = every;
-    inv.frameSet = Time::frameCount;
-    inv.fn = std::move(fn);
-    invokes_.push_back(std::move(inv));
-}
-
-void World::CancelInvoke(Component* host, const std::string* key) {
-    for (auto& inv : invokes_)
-        if (inv.hostPtr == host && (!key || inv.key == *key)) inv.cancelled = true;
-}
-
-bool World::IsInvoking(const Component* host, const std::string& key) const {
-    for (auto& inv : invokes_)
-        if (!inv.cancelled && inv.hostPtr == host && inv.key == key) return true;
-    return false;
-}
-
 void World::Doom(GameObject* obj) {
     for (auto& c : obj->components()) c->doomed_ = true;
     for (auto& ch : obj->children()) Doom(ch.get());
@@ -280,12 +124,11 @@ void World::QueueDestroy(Component* c) {
 void World::EndComponent(Component* c) {
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        StopAll(c);
+        Scheduler::Get().StopAll(c);
         c->OnDisable();
     }
     c->destroying_ = true;
-    StopAll(c);
-    CancelInvoke(c, nullptr);
+    Scheduler::Get().EndHost(c);
     if (c->awoken_) c->OnDestroy();
 }
 
@@ -337,9 +180,7 @@ void World::FlushDestroys() {
     }
     components_.erase(std::remove_if(components_.begin(), components_.end(), [](auto& r) { return !r; }),
                       components_.end());
-    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
-                                [](auto& t) { return !t.running && (!t.task || !t.task->root); }),
-                 tasks_.end());
+    Scheduler::Get().Sweep();
 }
 
 void World::DestroySceneObjects() {
@@ -362,10 +203,7 @@ void World::Clear() {
     roots_.clear();
     components_.clear();
     pendingAwake_.clear();
-    for (auto& t : tasks_)
-        if (!t.running) FinishTask(t);
-    tasks_.clear();
-    invokes_.clear();
+    Scheduler::Get().Clear();
     buildDepth_ = 0;
 }
 
@@ -373,13 +211,6 @@ std::size_t World::componentCount() const {
     std::size_t n = 0;
     for (auto& r : components_)
         if (r) ++n;
-    return n;
-}
-
-std::size_t World::routineCount() const {
-    std::size_t n = 0;
-    for (auto& t : tasks_)
-        if (t.task && t.task->root) ++n;
     return n;
 }
 

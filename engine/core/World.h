@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// The live object tree, the component registry in creation order, the routine
-// scheduler and scheduled calls. One per process.
+// The live object tree, the component registry in creation order, the lifecycle calls
+// and the destroy queue. One per process; routines and scheduled calls live in the Scheduler.
 class World {
 public:
     static World& Get();
@@ -28,7 +28,6 @@ public:
     // Frame phases, in the engine's frame order.
     void RunStarts();
     void RunUpdates();
-    void RunRoutines();
     void RunLateUpdates();
     void FlushDestroys();
 
@@ -38,9 +37,14 @@ public:
     void Clear();
 
     std::size_t componentCount() const;
-    std::size_t routineCount() const;
 
-    // Internal hooks used by GameObject/Component.
+private:
+    friend class GameObject;
+    friend class Component;
+    friend void DontDestroyOnLoad(GameObject* obj);
+    friend void Destroy(GameObject* obj);
+    friend void Destroy(Component* c);
+
     void AddRoot(std::unique_ptr<GameObject> obj, int index = -1);
     std::unique_ptr<GameObject> DetachRoot(GameObject* obj);
     void RegisterComponent(Component* c);
@@ -48,32 +52,6 @@ public:
     void DeactivateComponent(Component* c);  // OnDisable and stop its routines
     void QueueDestroy(GameObject* obj);
     void QueueDestroy(Component* c);
-    Coroutine Start(Component* host, Routine routine);
-    void Stop(Component* host, Coroutine handle);
-    void StopAll(Component* host);
-    void AddInvoke(Component* host, const std::string& key, double first, double every, std::function<void()> fn);
-    void CancelInvoke(Component* host, const std::string* key);
-    bool IsInvoking(const Component* host, const std::string& key) const;
-
-private:
-    struct HostedTask {
-        Ref<Component> host;
-        const Component* hostPtr = nullptr;
-        std::unique_ptr<RoutineTask> task;
-        bool running = false;
-    };
-    struct Invocation {
-        Ref<Component> host;
-        const Component* hostPtr = nullptr;
-        std::string key;
-        double at = 0;
-        double every = -1;
-        std::uint64_t frameSet = 0;
-        std::function<void()> fn;
-        bool cancelled = false;
-    };
-    static bool Ready(const WaitState& w);
-    void FinishTask(HostedTask& t);
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
     void CallDestroyHooks(GameObject* obj);
@@ -84,11 +62,8 @@ private:
     std::vector<Ref<Component>> components_;
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
-    std::vector<HostedTask> tasks_;
-    std::vector<Invocation> invokes_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
-    std::uint64_t nextTaskId_ = 1;
     std::uint64_t nextOrder_ = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/EventSystem.h"
+#include "framework/remote/content/ContentGroupHandle.h"
 #include "shell/base/Singleton.h"
 
 namespace Project::Scripts::Base {
@@ -9,6 +10,18 @@ namespace Project::Scripts::Base {
 void GameManager::Awake() {
     if (!BecomeInstance(this, Instance)) return;
     engine::Application::targetFrameRate = 60;
+}
+
+void GameManager::Start() {
+    // Only the instance fetches; Start runs once it is enabled, so the routine has its host.
+    if (Instance.get() == this) StartCoroutine(DownloadGameContent());
+}
+
+engine::Routine GameManager::DownloadGameContent() {
+    for (const char* key : kContentKeys) {
+        auto* handle = VQX::RemoteContent::ContentGroupHandle::Get(key);
+        co_await handle->DownloadAsync();
+    }
 }
 
 void GameManager::Update() {

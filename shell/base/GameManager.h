@@ -1,17 +1,22 @@
 #pragma once
+#include "engine/core/Routine.h"
 #include "shell/base/BaseManager.h"
 
 namespace Project::Scripts::Base {
 
-// Caps the frame rate and enters the base on the first frame.
+// Caps the frame rate, fetches the game content groups in the background and enters the base on the first frame.
 class GameManager : public BaseManager {
     PARLOR_COMPONENT(GameManager)
 public:
     static inline engine::Ref<GameManager> Instance;
+    // The groups fetched at start, one after another; Ludo always loads from the app.
+    static constexpr const char* kContentKeys[] = {"Snakes_Ladder", "Wickora", "TicTacToe", "Sudoku"};
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
+    engine::Routine DownloadGameContent();
     bool entered_ = false;
 };
 

@@ -5,12 +5,14 @@
 #include "engine/time/Clock.h"
 #include "framework/ads/Ads_Core.h"
 #include "framework/analytics/VQAnalytics.h"
+#include "framework/remote/content/ContentGroupHandle.h"
 #include "shell/base/AudioManager.h"
 #include "shell/base/ContentManager.h"
 #include "shell/base/DialogBox.h"
 #include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/screens/BaseScreenManager.h"
+#include "shell/settings/SettingsScreen.h"
 
 namespace Project::Scripts::Screens {
 
@@ -94,7 +96,8 @@ void BaseMenuController::OnDailyRewardClick() {
 void BaseMenuController::OnSettingsClick() {
     ButtonSound();
     if (auto* sm = BaseScreenManager::Instance.get())
-        if (auto* s = sm->settingScreen.get()) s->SetActive(true);
+        if (auto* panel = sm->settingScreen.get())
+            if (auto* s = panel->GetComponent<SettingsScreen>()) s->Show();
 }
 
 void BaseMenuController::OnSpinWheelClicked() {
@@ -144,6 +147,25 @@ void BaseMenuController::Start() {
     engine::Log::Info("Enter base menu");
     if (auto* a = profileAvatar.get()) a->sprite = PlayerData::CurrentAvatar();
     UpdateCoins();
+}
+
+void BaseMenuController::UpdateTileProgress() {
+    using VQX::RemoteContent::ContentGroupHandle;
+    for (auto& t : tileProgress) {
+        engine::Text* label = t.label.get();
+        if (!label) continue;
+        const auto& all = ContentGroupHandle::All();
+        auto it = all.find(t.scene);
+        const ContentGroupHandle* h = it == all.end() ? nullptr : it->second.get();
+        // A game whose content is still arriving says so on its tile, so a person sees why it is not ready.
+        const bool show = h && h->state == ContentGroupHandle::State::Downloading && h->downloadProgress < 1;
+        if (label->gameObject().activeSelf() != show) label->gameObject().SetActive(show);
+        if (show) {
+            const int percent = static_cast<int>(h->downloadProgress * 100);
+            std::string text = "Downloading " + std::to_string(percent) + "%";
+            if (label->text != text) label->text = std::move(text);
+        }
+    }
 }
 
 void CurtainsAnim::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,12 @@ public:
     engine::Ref<engine::GameObject> curtains;
     engine::Ref<engine::Image> profileAvatar;
     engine::Ref<engine::Text> coinsText;
+    // Per game tile, the label that shows its content download while one runs.
+    struct TileProgress {
+        std::string scene;
+        engine::Ref<engine::Text> label;
+    };
+    std::vector<TileProgress> tileProgress;
 
     // Opens a game of the table of games: its GameStart event, then its scene.
     void OpenGame(const Base::GameEntry& game);
@@ -51,7 +58,11 @@ public:
     void Awake() override { totalCoins.reserve(16); }
     void OnEnable() override;
     void Start() override;
-    void Update() override { UpdateCoins(); }
+    void Update() override {
+        UpdateCoins();
+        UpdateTileProgress();
+    }
+    void UpdateTileProgress();
 
 private:
     std::string totalCoins;

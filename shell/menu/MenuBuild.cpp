@@ -92,6 +92,10 @@ GameObject* BuildMenuContent(GameObject* parent) {
         ui::Picture(tile, "icon", g->icon, 140, 140).Pos(0, 35);
         auto label = ui::Label(tile, "label", g->title, 50, Color::White());
         label.Size(440, 80).Pos(0, -90).text()->bold = true;
+        auto progress = ui::Label(tile, "downloadProgress", "", 30, Color::Rgb(0xFFE082));
+        progress.Size(440, 44).Pos(0, 114);
+        progress.go->SetActive(false);
+        ctl->tileProgress.push_back({g->scene, Ref<Text>(progress.text())});
     }
 
     // Bottom bar of shell entries.

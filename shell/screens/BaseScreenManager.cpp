@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "engine/core/Application.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Pref.h"
 #include "shell/base/DialogBox.h"
 #include "shell/base/LoadingScreen.h"
 #include "shell/base/Utility.h"
+#include "shell/screens/BackKey.h"
 
 namespace Project::Scripts::Screens {
 
@@ -67,17 +67,22 @@ void BaseScreenManager::Awake() {
         Place(privacy1, 0, 108);
         Place(privacy2, 8, 35);
     }
-    if (auto* r = rateUs.get()) r->SetActive(false);
 }
 
 void BaseScreenManager::Start() {
     HideAllScreens();
     HideAllDialogs();
+    // Closed only now, like the screens and the dialog box: its component takes the
+    // class-wide RateUs slot when it wakes, and a part hidden before the end of the
+    // build never wakes.
+    if (auto* r = rateUs.get()) r->SetActive(false);
 }
 
 void BaseScreenManager::Update() {
+    // The press is the shell's only when no settings panel is shown and no game screen has it.
+    const bool back = BackKey::ForShell();
     switcher_.Tick(*this);
-    if (engine::Input::BackKeyDown() && !SettingsShown()) OnBack();
+    if (back) OnBack();
 }
 
 bool BaseScreenManager::DialogBoxShown() const {

@@ -35,6 +35,12 @@ std::map<std::string, std::string> LiveScreenManagers::Current() {
     return out;
 }
 
+engine::Component* LiveScreenManagers::LatestGame() {
+    for (auto it = Entries().rbegin(); it != Entries().rend(); ++it)
+        if (it->owner) return it->owner.get();
+    return nullptr;
+}
+
 bool ShellDialogBoxShown() {
     auto* sm = BaseScreenManager::Instance.get();
     return sm && sm->DialogBoxShown();

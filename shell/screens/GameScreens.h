@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/input/Input.h"
+#include "shell/screens/BackKey.h"
 #include "shell/screens/ScreenSwitcher.h"
 
 namespace Project::Scripts::Screens {
@@ -16,6 +16,8 @@ class LiveScreenManagers {
 public:
     static void Add(const std::string& name, engine::Ref<engine::Component> owner, std::function<std::string()> current);
     static std::map<std::string, std::string> Current();
+    // The game manager registered last that still lives, or nullptr.
+    static engine::Component* LatestGame();
 };
 
 // A game's screen base: its registry is a set of class-wide slots, one per screen class.
@@ -48,7 +50,8 @@ private:
 };
 
 // A game's screen manager: no duplicate check, lives with its scene, shows the game's
-// first screen on its first frame, and routes the back key unless the shell dialog box is shown.
+// first screen on its first frame, and routes the back key unless the shell dialog box is
+// shown or the press belongs to a shell screen open over the game (BackKey).
 bool ShellDialogBoxShown();
 
 template <class TScreen>
@@ -85,8 +88,9 @@ public:
             if (TScreen* s = TScreen::Slot(firstScreen)) SetScreen(s);
     }
     void Update() override {
+        const bool back = BackKey::ForGame(*this);
         switcher_.Tick(*this);
-        if (engine::Input::BackKeyDown()) OnBack();
+        if (back) OnBack();
     }
     nlohmann::json Describe() const override {
         TScreen* cur = CurrentScreen();

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "shell/base/AudioManager.h"
 #include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
+#include "shell/screens/BackKey.h"
 #include "shell/screens/BaseScreenManager.h"
 
 namespace Project::Scripts::Screens {
@@ -39,12 +39,18 @@ void SettingsScreen::Start() {
 }
 
 void SettingsScreen::Update() {
-    if (engine::Input::BackKeyDown()) OnBack();
+    if (BackKey::ForSettingsPanel()) OnBack();
 }
 
 void SettingsScreen::Draw(const engine::Ref<engine::Button>& b, bool on) {
     if (auto* btn = b.get())
         if (auto* img = btn->GetComponent<engine::Image>()) img->sprite = on ? toggleOn : toggleOff;
+}
+
+void SettingsScreen::DrawSwitches() {
+    Draw(soundToggle, PlayerData::IsSoundEnabled());
+    Draw(musicToggle, PlayerData::IsMusicEnabled());
+    Draw(vibrationToggle, PlayerData::IsVibrationEnabled());
 }
 
 void SettingsScreen::Show() {
@@ -73,6 +79,8 @@ void SettingsScreen::OnVibrationToggle(bool valChanged) {
 
 void SettingsScreen::OnCreditsClicked() {
     ButtonSound();
+    // The credits are a screen under this panel; left open, its card would cover them.
+    OnBack();
     if (auto* sm = BaseScreenManager::Instance.get()) sm->SetScreen(BaseScreen::Credit());
 }
 

@@ -24,12 +24,15 @@ public:
     void OnRateMeClicked();
     void OnPrivacyPolicyClicked();
     void OnBack();
+    // However the panel comes up, its switches show the stored values.
+    void OnEnable() override { DrawSwitches(); }
     void Start() override;
     void Update() override;
     nlohmann::json Describe() const override;
 
 private:
     void Draw(const engine::Ref<engine::Button>& b, bool on);
+    void DrawSwitches();
 };
 
 // The rate-us prompt: once per process, after a match, until the player has rated.

@@ -3,26 +3,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/time/Clock.h"
+#include "tests/support/TestFiles.h"
 
 namespace parlor::testing {
 
 AppHarness::AppHarness() : AppHarness(Options{}) {}
 
 AppHarness::AppHarness(Options options) : options_(std::move(options)) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "parlor-app-XXXXXX").string();
-    char* made = mkdtemp(tmpl.data());
-    dir_ = made ? made : tmpl;
+    dir_ = tmp_.path();
     Launch(options_.clock);
 }
 
 AppHarness::~AppHarness() {
     driver_.reset();
     if (session_) session_->Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 void AppHarness::Launch(const std::string& clock) {
@@ -36,11 +34,14 @@ void AppHarness::Launch(const std::string& clock) {
     o.scene = options_.scene;
     o.settings = options_.settings;
     o.settings.push_back("quiet=true");
-    if (const char* assets = std::getenv("PARLOR_TEST_ASSETS")) o.settings.push_back(std::string("assets_dir=\"") + assets + "\"");
+    const bool ownAssets = std::any_of(o.settings.begin(), o.settings.end(), [](const std::string& s) { return s.rfind("assets_dir=", 0) == 0; });
+    if (const char* assets = std::getenv("PARLOR_TEST_ASSETS"); assets && !ownAssets)
+        o.settings.push_back(std::string("assets_dir=\"") + assets + "\"");
+    // The driver's recorders are attached before start-up, as in `parlor --automation`.
+    driver_ = std::make_unique<engine::Driver>();
     session_ = std::make_unique<AppSession>();
     std::string error;
     ASSERT_TRUE(session_->Start(o, error)) << error;
-    driver_ = std::make_unique<engine::Driver>();
 }
 
 void AppHarness::Relaunch(double hoursLater) {

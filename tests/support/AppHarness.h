@@ -40,6 +40,7 @@ public:
 private:
     void Launch(const std::string& clock);
     Options options_;
+    TempDir tmp_;
     std::filesystem::path dir_;
     std::unique_ptr<AppSession> session_;
     std::unique_ptr<engine::Driver> driver_;

@@ -227,7 +227,8 @@ void TestHttpServer::Serve(int fd) {
     }
     std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
-    out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    const auto length = response.announcedLength >= 0 ? static_cast<size_t>(response.announcedLength) : response.body.size();
+    out += "Content-Length: " + std::to_string(length) + "\r\n";
     for (const auto& [name, value] : response.headers) out += name + ": " + value + "\r\n";
     out += "Connection: close\r\n\r\n";
     if (request.method != "HEAD") out += response.body;

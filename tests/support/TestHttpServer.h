@@ -23,6 +23,7 @@ struct TestHttpResponse {
     std::string body;
     std::string contentType = "text/plain";
     int delayMs = 0; // wait before answering, to let a client time out
+    long long announcedLength = -1; // Content-Length to announce instead of the body's, to cut a transfer short
     std::vector<std::pair<std::string, std::string>> headers; // extra headers, e.g. Location
 };
 

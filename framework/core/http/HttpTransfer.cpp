@@ -10,6 +10,8 @@
 #include <mutex>
 #include <system_error>
 
+#include <unistd.h>
+
 // CURLOPT_PROTOCOLS_STR, which keeps requests to http and https, arrived in 7.85.
 static_assert(LIBCURL_VERSION_NUM >= 0x075500, "libcurl 7.85 or newer is required");
 
@@ -49,6 +51,7 @@ struct Transfer {
     const HttpTransfer::AbortCheck* shouldAbort = nullptr;
     const HttpTransfer::ProgressSink* progress = nullptr;
     std::FILE* file = nullptr;
+    int64_t resumeFrom = 0;  // bytes already in the side file when the transfer started
     bool fileWriteFailed = false;
     bool aborted = false;
     int64_t lastNow = -1;
@@ -64,6 +67,14 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     curl_easy_getinfo(t->handle, CURLINFO_RESPONSE_CODE, &status);
     // An error page never lands in the download file; it stays readable in the body instead.
     if (t->file && IsSuccess(status)) {
+        // A server that ignores the range sends the whole file again: start the side file afresh.
+        if (t->resumeFrom > 0 && status == 200) {
+            if (std::fflush(t->file) != 0 || ftruncate(fileno(t->file), 0) != 0 || std::fseek(t->file, 0, SEEK_SET) != 0) {
+                t->fileWriteFailed = true;
+                return 0;
+            }
+            t->resumeFrom = 0;
+        }
         if (std::fwrite(data, 1, n, t->file) != n) {
             t->fileWriteFailed = true;
             return 0;
@@ -110,7 +121,8 @@ int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, cur
     if (t->progress && *t->progress && (dlNow != t->lastNow || dlTotal != t->lastTotal)) {
         t->lastNow = dlNow;
         t->lastTotal = dlTotal;
-        (*t->progress)(dlNow, dlTotal);
+        // A resumed download reports its progress over the whole file.
+        (*t->progress)(dlNow + t->resumeFrom, dlTotal > 0 ? dlTotal + t->resumeFrom : dlTotal);
     }
     return 0;
 }
@@ -238,9 +250,13 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& req, const AbortCheck& sho
     const bool toFile = !req.downloadTo.empty() && req.method != "HEAD";
     const std::filesystem::path partPath = toFile ? PartPath(req.downloadTo) : std::filesystem::path();
     if (toFile) {
-        file.reset(std::fopen(partPath.c_str(), "wb"));
+        std::error_code sizeError;
+        const auto have = req.resume ? std::filesystem::file_size(partPath, sizeError) : 0;
+        if (req.resume && !sizeError && have > 0) t.resumeFrom = static_cast<int64_t>(have);
+        file.reset(std::fopen(partPath.c_str(), t.resumeFrom > 0 ? "ab" : "wb"));
         if (!file) return Failure("Cannot open file for writing: " + req.downloadTo.string());
         t.file = file.get();
+        if (t.resumeFrom > 0) curl_easy_setopt(h, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(t.resumeFrom));
     }
 
     const CURLcode code = curl_easy_perform(h);
@@ -263,7 +279,10 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& req, const AbortCheck& sho
         } else if (!closedOk && response.error.empty()) {
             response.error = "Cannot write to file: " + req.downloadTo.string();
         }
-        if (!response.error.empty() || !IsSuccess(response.status)) std::filesystem::remove(partPath, ec);
+        // A transfer cut short keeps its side file for a resumed attempt; an answer that is not a success drops it.
+        const bool keepForResume = req.resume && !response.error.empty() && !t.aborted && !t.fileWriteFailed &&
+                                   (response.status == 0 || IsSuccess(response.status));
+        if ((!response.error.empty() || !IsSuccess(response.status)) && !keepForResume) std::filesystem::remove(partPath, ec);
     }
     return response;
 }

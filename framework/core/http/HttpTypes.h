@@ -28,6 +28,8 @@ struct HttpRequest {
     long timeoutMs = 15000;       // whole transfer; 0 means no limit
     long connectTimeoutMs = 5000;
     std::filesystem::path downloadTo; // when set, a 2xx body is streamed to this file instead of `body`
+    // A download that failed part way keeps what it received and the next attempt asks only for the rest.
+    bool resume = false;
     std::function<void(int64_t now, int64_t total)> onProgress; // called on the worker thread
 };
 

@@ -122,6 +122,11 @@ void WinScreen::DoubleReward() {
     }
     // One video at a time: the ads layer cannot run two rewarded requests side by side.
     if (rewardPending_) return;
+    // A slot without a ready ad never calls back; that counts as no reward, and the button stays usable.
+    if (!VQX::Ads::Ads_Core::IsRewardedAdReady()) {
+        ShowDialog("Video Not Available", "The video is not available right now. Please try again later.", "Okay");
+        return;
+    }
     rewardPending_ = true;
     engine::Ref<WinScreen> self(this);
     VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {

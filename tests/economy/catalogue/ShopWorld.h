@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
+#include "app/ProcessState.h"
 
 namespace catalogue_testing {
 
@@ -21,9 +22,7 @@ struct ShopWorld {
     std::vector<std::pair<std::string, nlohmann::json>> events;
 
     ShopWorld() {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::Close();
-        Project::Scripts::Entity::PlayerData::ResetProcessState();
+        parlor::ResetProcessState();
         auto* layer = engine::GameObject::Create("dialog");
         auto* go = engine::GameObject::Create("dialogBox", layer);
         box = go->AddComponent<Project::Scripts::Base::DialogBox>();
@@ -40,9 +39,7 @@ struct ShopWorld {
     }
     ~ShopWorld() {
         engine::AutomationHooks::eventSink = nullptr;
-        Project::Scripts::Entity::PlayerData::ResetProcessState();
-        engine::PlayerPrefs::Close();
-        engine::Engine::Reset();
+        parlor::ResetProcessState();
     }
 
     std::string DialogTitle() const { return box->shown() ? box->title->text : ""; }

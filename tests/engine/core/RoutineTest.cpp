@@ -5,15 +5,15 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/support/TestKit.h"
 
 using namespace engine;
 
 namespace {
-struct Host : Component {
-    PARLOR_COMPONENT(Host)
-};
+using Host = parlor::testing::TestHost;
 
 class RoutineTest : public ::testing::Test {
 protected:
@@ -60,7 +60,7 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceAndAwaitsNestedRoutines) {
     EXPECT_EQ(log.back(), "after child");
     Frames(1);
     EXPECT_EQ(log.back(), "after half second");
-    EXPECT_EQ(World::Get().routineCount(), 0u);
+    EXPECT_EQ(Scheduler::Get().routineCount(), 0u);
 }
 
 TEST_F(RoutineTest, StopsWithItsHostAndNeverResumes) {

@@ -1,4 +1,5 @@
 #include "engine/log/Log.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,13 @@ protected:
     void SetUp() override {
         Log::SetStderr(false);
         Log::Take();
-        dir_ = fs::temp_directory_path() / ("parlor-logtest-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        dir_ = tmp_.path() / "logs";
     }
     void TearDown() override {
         Log::CloseFile();
         Log::SetStderr(true);
-        fs::remove_all(dir_);
     }
+    parlor::testing::TempDir tmp_;
     fs::path dir_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/platform/sdl/Letterbox.h"
 #include "engine/world/WorldObjects.h"
 #include "tests/engine/platform/RenderFixture.h"
+#include "tests/support/TestFiles.h"
 
 using namespace engine;
 
@@ -164,7 +165,8 @@ TEST_F(RenderTest, WorldSpriteAndLinesGoThroughTheCameraInSortingOrder) {
 TEST_F(RenderTest, ScreenshotIsAPngOfTheOutputSize) {
     Panel("Red", 0, 0, 1080, 1920, 0xFF0000);
     auto r = Render(300, 400);
-    auto path = std::filesystem::temp_directory_path() / ("parlor-shot-" + std::to_string(::getpid()) + ".png");
+    parlor::testing::TempDir tmp;
+    auto path = tmp.path() / "shot.png";
     std::string error;
     ASSERT_TRUE(r->SaveScreenshot(path.string(), error)) << error;
     SDL_Surface* back = IMG_Load(path.string().c_str());

@@ -4,6 +4,7 @@
 
 #include "engine/platform/sdl/Fonts.h"
 #include "tests/engine/platform/RenderFixture.h"
+#include "tests/support/TestFiles.h"
 
 using namespace engine;
 
@@ -92,8 +93,8 @@ TEST_F(TextTest, WrappingAndBestFitKeepTextInsideItsBox) {
 
 TEST_F(TextTest, AMissingFontFaceIsImitatedFromThePlainOne) {
     namespace fs = std::filesystem;
-    auto dir = fs::temp_directory_path() / ("parlor-fonts-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    parlor::testing::TempDir tmp;
+    const fs::path& dir = tmp.path();
     fs::copy_file(Fonts::directory + "DejaVuSans.ttf", dir / "DejaVuSans.ttf", fs::copy_options::overwrite_existing);
     const std::string saved = Fonts::directory;
     Fonts::CloseAll();

@@ -9,6 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/TestFiles.h"
 
 // A fresh folder per test for the store, and a way to look at what is really on disk.
 class PrefsFixture : public ::testing::Test {
@@ -17,16 +18,12 @@ protected:
         engine::PlayerPrefs::Close();
         engine::Log::SetStderr(false);
         engine::Log::Take();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("parlor-prefs-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir_);
+        dir_ = tmp_.path();
         db_ = dir_ / "sub" / "prefs.db";
     }
     void TearDown() override {
         engine::PlayerPrefs::Close();
         engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir_);
     }
 
     // The committed integer under key, read through a separate SQLite connection.
@@ -51,6 +48,7 @@ protected:
         return false;
     }
 
+    parlor::testing::TempDir tmp_;
     std::filesystem::path dir_;
     std::filesystem::path db_;
 };

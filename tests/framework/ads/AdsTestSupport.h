@@ -23,6 +23,7 @@
 #include "framework/core/PlayerInfo.h"
 #include "framework/core/VQXManager.h"
 #include "framework/remote/RemoteConfig_Core.h"
+#include "app/ProcessState.h"
 
 namespace ads_test {
 
@@ -107,25 +108,16 @@ private:
 class AdsFixture : public ::testing::Test {
 protected:
     void SetUp() override { ResetAll(); }
-    void TearDown() override {
-        engine::Engine::Reset();
-        ResetStatics();
-    }
+    void TearDown() override { ResetStatics(); }
 
     static void ResetStatics() {
-        VQX::Ads::Ads_Core::ResetForTests();
+        parlor::ResetProcessState();
         VQX::Ads::Sdk::AdSdk::SetShared(nullptr);
-        VQX::RemoteConfig::RemoteConfig_Core::Reset();
-        engine::Settings::Clear();
         engine::Application::isDebugBuild = false;
-        engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-        engine::Clock::Reset();
         engine::PlayerPrefs::DeleteAll();
-        VQX::Core::PlayerInfo::ResetForNewProcess();
     }
 
     void ResetAll() {
-        engine::Engine::Reset();
         ResetStatics();
         engine::Log::SetStderr(false);
         engine::Clock::SetNow(engine::DateTime::FromParts(2026, 3, 14, 12, 0, 0));

@@ -16,6 +16,7 @@
 #include "framework/core/CoreConfig.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestHttpServer.h"
+#include "tests/support/TestKit.h"
 
 using nlohmann::json;
 using VQX::Analytics::AnalyticsManager;
@@ -26,9 +27,7 @@ using VQX::Analytics::EngineAnalytics;
 
 namespace {
 
-struct Host : engine::Component {
-    PARLOR_COMPONENT(Host)
-};
+using Host = parlor::testing::TestHost;
 
 // A collector that accepts every batch and remembers its body.
 struct Collector {

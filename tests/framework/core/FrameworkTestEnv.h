@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "framework/core/PlayerInfo.h"
+#include "tests/support/TestFiles.h"
+#include "app/ProcessState.h"
 
 namespace VQX::Core::Testing {
 
@@ -28,26 +31,19 @@ protected:
         Fresh();
         const char* assets = std::getenv("PARLOR_TEST_ASSETS");
         engine::Settings::Set("assets_dir", assets ? assets : "assets");
-        dir_ = std::filesystem::temp_directory_path() / ("parlor_fw_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        tmp_.emplace();
+        dir_ = tmp_->path();
         engine::Application::persistentDataPath = dir_.string();
     }
     void TearDown() override {
         Fresh();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmp_.reset();
     }
 
     static void Fresh() {
-        engine::Engine::Reset();
-        engine::Settings::Clear();
+        parlor::ResetProcessState();
         engine::PlayerPrefs::DeleteAll();
-        engine::Clock::Reset();
-        engine::Application::quitting.clear();
-        engine::Application::isEditor = false;
         engine::AutomationHooks::eventSink = nullptr;
-        PlayerInfo::ResetForNewProcess();
         engine::Log::Take();
     }
 
@@ -73,8 +69,8 @@ protected:
         engine::Settings::Set("assets_dir", assets.string());
     }
 
+    std::optional<parlor::testing::TempDir> tmp_;
     std::filesystem::path dir_;
-    static inline int counter_ = 0;
 };
 
 }  // namespace VQX::Core::Testing

@@ -188,7 +188,7 @@ TEST_F(ManagerTest, ShippedBuildDataNamesKnownKinds) {
     auto modules = VQXManager::LoadModules(VQXManager::ModulesFile());
     std::vector<std::string> names;
     for (auto& m : modules) names.push_back(m->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"CoreConfig", "AdManager_Sdk", "AnalyticsManager", "RemoteConfig"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"CoreConfig", "AdManager_Sdk", "AnalyticsManager", "RemoteConfig", "RemoteContent"}));
     for (auto& line : engine::Log::Take()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Build.h"
+#include "games/snakes_ladder/SnakesLadderScene.h"
 #include "shell/base/ContentManager.h"
 #include "tests/support/AppHarness.h"
 
@@ -115,12 +117,53 @@ TEST(ShellFlows, SoundAndMusicSwitchesAreStoredAndApplied) {
     EXPECT_FALSE(app.Ok("state", {{"target", "AudioManager"}})["state"]["sfxMuted"].get<bool>());
 }
 
+TEST(ShellFlows, SwitchesShowTheStoredSoundStateHoweverItWasChanged) {
+    // Sound switched off before this launch, or by the pause panel of a match.
+    struct Case {
+        const char* how;
+        std::function<void(AppHarness&)> switchOff;
+    } cases[] = {
+        {"before a restart",
+         [](AppHarness& app) {
+             app.Ok("prefs.set", {{"key", "IsSoundEnabled"}, {"type", "string"}, {"value", "False"}});
+             app.Relaunch(1);
+             app.Ok("step", {{"frames", 2}});
+         }},
+        {"on the pause panel",
+         [](AppHarness& app) {
+             engine::SceneManager::Register("Snakes_Ladder", &BuildSnakesLadderScene);
+             app.Ok("tap", {{"target", "BaseMenuController.OnSnakeLadderClicked"}});
+             app.Ok("wait", {{"for", {{"screen", "Snakes_Ladder:MainMenu"}}}, {"timeout", 10}});
+             app.Ok("tap", {{"target", "MainMenu.ClassicModeClicked"}});
+             app.Ok("tap", {{"target", "ModeSelScreen.OnNormalMode"}});
+             app.Ok("tap", {{"target", "Selection.DefaultStart"}});
+             app.Ok("wait", {{"for", {{"screen", "Snakes_Ladder:GamePlay"}}}, {"timeout", 2}});
+             app.Ok("back");
+             app.Ok("tap", {{"target", "PauseScreen.ToggleSound"}});
+             app.Ok("tap", {{"target", "PauseScreen.OnBack"}});
+             app.Ok("wait", {{"for", {{"screen", "Snakes_Ladder:MainMenu"}}}, {"timeout", 7}});
+             app.Ok("back");
+             app.Ok("wait", {{"for", {{"scene", "Base"}}}, {"timeout", 5}});
+             app.Ok("step", {{"frames", 3}});
+         }},
+    };
+    for (auto& c : cases) {
+        AppHarness app;
+        PastFirstStart(app);
+        c.switchOff(app);
+        ASSERT_EQ(app.Ok("prefs.get", {{"key", "IsSoundEnabled"}})["value"], "False") << c.how;
+        app.Ok("tap", {{"target", "BaseMenuController.OnSettingsClick"}});
+        EXPECT_EQ(app.Ok("find", {{"target", "soundToggle"}})["sprite"], "toggle/off") << c.how;
+        EXPECT_EQ(app.Ok("find", {{"target", "musicToggle"}})["sprite"], "toggle/on") << c.how;
+    }
+}
+
 TEST(ShellFlows, CreditsScrollFromTopToEndAndBackReturnsToTheMenu) {
     AppHarness app;
     PastFirstStart(app);
     app.Ok("tap", {{"target", "BaseMenuController.OnSettingsClick"}});
     app.Ok("tap", {{"target", "SettingsScreen.OnCreditsClicked"}});
-    app.Ok("tap", {{"target", "SettingsScreen.OnBack"}});
+    EXPECT_FALSE(app.Ok("state", {{"target", "SettingsScreen"}})["state"]["shown"].get<bool>()) << "its card would cover the credits";
     app.Ok("wait", {{"for", {{"screen", "Credit"}}}, {"timeout", 1}});
     EXPECT_TRUE(Has(app.Texts(), "CREDITS") || app.Ok("find", {{"target", "creditText"}})["text"].get<std::string>().rfind("CREDITS", 0) == 0);
     app.Ok("advance", {{"seconds", 8}});
@@ -130,6 +173,13 @@ TEST(ShellFlows, CreditsScrollFromTopToEndAndBackReturnsToTheMenu) {
     app.Ok("advance", {{"seconds", 8}});
     EXPECT_DOUBLE_EQ(app.Ok("state", {{"target", "ScrollRect"}})["state"]["y"].get<double>(), 0.0);
     app.Ok("back");
+    app.Ok("wait", {{"for", {{"screen", "BaseMenu"}}}, {"timeout", 1}});
+
+    // Their own back button is uncovered and leads to the menu as well.
+    app.Ok("tap", {{"target", "BaseMenuController.OnSettingsClick"}});
+    app.Ok("tap", {{"target", "SettingsScreen.OnCreditsClicked"}});
+    app.Ok("wait", {{"for", {{"screen", "Credit"}}}, {"timeout", 1}});
+    app.Ok("tap", {{"target", "Credit.OnBack"}});
     app.Ok("wait", {{"for", {{"screen", "BaseMenu"}}}, {"timeout", 1}});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "shell/entity/PlayerData.h"
 #include "tests/support/AppHarness.h"
+#include "app/ProcessState.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -18,18 +19,12 @@ namespace {
 class PlayerDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        PlayerData::ResetProcessState();
+        parlor::ResetProcessState();
         PlayerPrefs::Open(dir.path() / "prefs.db");
         PlayerPrefs::DeleteAll();
         engine::Clock::SetNow(DateTime::FromParts(2026, 12, 22, 10, 0, 0));
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        PlayerData::ResetProcessState();
-        PlayerPrefs::Close();
-        engine::Clock::Reset();
-    }
+    void TearDown() override { parlor::ResetProcessState(); }
     // One launch: the singleton is created and runs its bookkeeping.
     PlayerData* Launch() {
         PlayerData::ResetProcessState();

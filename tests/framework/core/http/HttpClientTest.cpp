@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/support/TestHttpServer.h"
+#include "tests/support/TestFiles.h"
 
 using namespace VQX::Core;
 
@@ -216,10 +217,8 @@ TEST_F(HttpClientTest, CallbackRunsOnlyWhenThePosterQueueIsDrained) {
 }
 
 TEST_F(HttpClientTest, DownloadStreamsToFileWithProgress) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("parlor_http_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                      std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(dir);
+    parlor::testing::TempDir tmp;
+    const auto& dir = tmp.path();
     std::string payload(300 * 1024, '\0');
     for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i * 31 % 251);
     server.Route("GET", "/blob", [&](const TestHttpRequest&) { return Reply(200, payload); });

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "games/snakes_ladder/rules/MatchTypes.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -103,11 +104,11 @@ TEST(BoardLoaderTest, RefusesAMissingFileAndASetOfTheWrongType) {
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().find("/nonexistent/boards.json: cannot be opened"), std::string::npos);
 
-    const auto root = std::filesystem::temp_directory_path() / "parlor_board_loader_test";
+    parlor::testing::TempDir tmp;
+    const auto root = tmp.path();
     std::filesystem::create_directories(root / "snakes_ladder" / "boards");
     std::ofstream(BoardSetPath(root, kAdder)) << R"({"gameType": 0, "boards": [{}]})";
     const auto wrong = LoadBoardSetFor(root, kAdder);
-    std::filesystem::remove_all(root);
     ASSERT_FALSE(wrong);
     EXPECT_EQ(wrong.error(), "adder.json: declares gameType 0, expected 1");
     EXPECT_FALSE(LoadBoardSetFor(root, 7));

@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Seats, TurnOrderScriptTest,
                              // Seat 0 finishes first; then seat 2, the last index, wraps to seat 1.
                              Script{3, "fpf", {1, 2, 1}, {0, 2, 1}},
                              // After seat 2 of 4 finishes, seat 3 plays, not seat 0.
-                             Script{4, "ppfppfpf", {1, 2, 3, 0, 1, 3, 0, 3}, {2, 1, 0, 3}}));
+                             Script{4, "ppfppfpf", {1, 2, 3, 0, 1, 3, 0, 3}, {2, 1, 0, 3}}),
+                         [](const ::testing::TestParamInfo<Script>& info) {
+                             return std::to_string(info.param.seats) + "_seats_" + info.param.steps;
+                         });
 
 TEST(TurnOrderTest, RecordsFinishingPlacesAndSixesGiveNoExtraTurn) {
     TurnOrder order = TurnOrder::Init(3, kLocalMatch);

@@ -1,0 +1,268 @@
+#include "framework/remote/content/ContentSystem.h"
+
+#include "engine/core/AsyncWork.h"
+#include "framework/core/http/HttpClient.h"
+#include "framework/remote/content/Sha256.h"
+
+namespace VQX::RemoteContent {
+
+namespace fs = std::filesystem;
+
+float DownloadOperation::PercentComplete() const {
+    const auto total = bytesTotal_.load();
+    if (total <= 0) return IsDone() ? 1.f : 0.f;
+    return static_cast<float>(std::min<double>(1.0, static_cast<double>(bytesDone_.load()) / static_cast<double>(total)));
+}
+
+std::string DownloadOperation::Error() const {
+    std::lock_guard lock(errorMutex_);
+    return error_;
+}
+
+ContentSystem& ContentSystem::Shared() {
+    static ContentSystem system;
+    return system;
+}
+
+ContentSystem::ContentSystem() = default;
+
+ContentSystem::~ContentSystem() { StopWorker(); }
+
+void ContentSystem::StopWorker() {
+    if (alive_) alive_->store(false);
+    if (http_) http_->Shutdown();  // aborts a transfer in flight so the worker can end
+    {
+        std::lock_guard lock(queueMutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    http_.reset();
+}
+
+void ContentSystem::Reset() {
+    StopWorker();
+    std::lock_guard lock(mutex_);
+    catalog_.reset();
+    hashes_.clear();
+    config_ = {};
+    post_ = nullptr;
+}
+
+void ContentSystem::Configure(Config config, Post post) {
+    Reset();
+    config_ = std::move(config);
+    post_ = std::move(post);
+    http_ = std::make_unique<Core::HttpClient>();
+    alive_ = std::make_shared<std::atomic<bool>>(true);
+    {
+        std::lock_guard lock(queueMutex_);
+        stop_ = false;
+    }
+    worker_ = std::thread([this] { WorkerLoop(); });
+}
+
+void ContentSystem::Enqueue(std::function<void()> job) {
+    {
+        std::lock_guard lock(queueMutex_);
+        if (!worker_.joinable() || stop_) return;
+        engine::AsyncWork::Begin();
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void ContentSystem::WorkerLoop() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(queueMutex_);
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+        engine::AsyncWork::End();
+    }
+}
+
+std::shared_ptr<const ContentCatalog> ContentSystem::Catalog() const {
+    std::lock_guard lock(mutex_);
+    return catalog_;
+}
+
+bool ContentSystem::initialized() const { return Catalog() != nullptr; }
+
+void ContentSystem::Initialize(std::function<void(bool, const std::string&)> done) {
+    auto alive = alive_;
+    Enqueue([this, alive, done = std::move(done)] {
+        std::string error;
+        std::optional<ContentCatalog> catalog;
+        if (config_.location.empty()) {
+            // Nothing is served: the catalogue is what the app ships, so every group is already here.
+            catalog = BuildCatalog(config_.layout, config_.shippedDir, error);
+        } else {
+            Core::HttpRequest req;
+            req.url = config_.location + "/catalog.json";
+            const Core::HttpResponse res = http_->SendBlocking(req);
+            if (!res.error.empty())
+                error = res.error;
+            else if (!res.Ok())
+                error = "catalogue answered HTTP " + std::to_string(res.status);
+            else
+                catalog = ContentCatalog::Parse(res.body, error);
+        }
+        if (catalog) {
+            std::lock_guard lock(mutex_);
+            catalog_ = std::make_shared<const ContentCatalog>(std::move(*catalog));
+        }
+        const bool ok = catalog.has_value();
+        post_([alive, done, ok, error] {
+            if (*alive && done) done(ok, error);
+        });
+    });
+}
+
+bool ContentSystem::Matches(const fs::path& file, const ContentFile& f) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || static_cast<std::int64_t>(size) != f.size) return false;
+    const auto stamp = fs::last_write_time(file, ec);
+    if (ec) return false;
+    const std::string memoKey =
+        file.string() + "|" + std::to_string(size) + "|" + std::to_string(stamp.time_since_epoch().count());
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = hashes_.find(memoKey); it != hashes_.end()) return it->second == f.sha256;
+    }
+    std::string hash;
+    if (!FileSha256(file, hash)) return false;
+    std::lock_guard lock(mutex_);
+    hashes_[memoKey] = hash;
+    return hash == f.sha256;
+}
+
+bool ContentSystem::Present(const ContentFile& f) {
+    return Matches(config_.shippedDir / f.path, f) || Matches(config_.cacheDir / f.path, f);
+}
+
+void ContentSystem::GetDownloadSize(const std::string& key,
+                                    std::function<void(std::optional<std::int64_t>, const std::string&)> done) {
+    auto alive = alive_;
+    Enqueue([this, alive, key, done = std::move(done)] {
+        std::optional<std::int64_t> size;
+        std::string error;
+        if (auto catalog = Catalog()) {
+            auto files = catalog->FilesOf({key}, error);
+            if (error.empty()) {
+                std::int64_t missing = 0;
+                for (auto& f : files)
+                    if (!Present(f)) missing += f.size;
+                size = missing;
+            }
+        } else {
+            error = "the content catalogue is not loaded";
+        }
+        post_([alive, done, size, error] {
+            if (*alive && done) done(size, error);
+        });
+    });
+}
+
+bool ContentSystem::Fetch(const ContentFile& f, DownloadOperation& op, std::string& error) {
+    const fs::path target = config_.cacheDir / f.path;
+    fs::path incoming = target;
+    incoming += ".download";
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        error = "cannot create " + target.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    const std::int64_t before = op.bytesDone_.load();
+    Core::HttpRequest req;
+    req.url = config_.location + "/" + f.path;
+    req.downloadTo = incoming;
+    req.resume = true;
+    req.timeoutMs = 0;  // a large group may take long; a stalled one is ended by the low-speed limit
+    req.onProgress = [&op, before](int64_t now, int64_t) { op.bytesDone_.store(before + now); };
+    const Core::HttpResponse res = http_->SendBlocking(req);
+    if (!res.error.empty() || !res.Ok()) {
+        error = f.path + ": " + (res.error.empty() ? "HTTP " + std::to_string(res.status) : res.error);
+        op.bytesDone_.store(before);
+        return false;
+    }
+    // Only a copy whose bytes hash to the catalogue's value replaces the last good one.
+    std::string hash;
+    if (!FileSha256(incoming, hash) || hash != f.sha256) {
+        fs::remove(incoming, ec);
+        error = f.path + ": checksum mismatch";
+        op.bytesDone_.store(before);
+        return false;
+    }
+    fs::rename(incoming, target, ec);
+    if (ec) {
+        error = f.path + ": " + ec.message();
+        return false;
+    }
+    op.bytesDone_.store(before + f.size);
+    return true;
+}
+
+std::shared_ptr<DownloadOperation> ContentSystem::DownloadDependencies(const std::vector<std::string>& keys) {
+    auto op = std::make_shared<DownloadOperation>();
+    auto fail = [](DownloadOperation& o, std::string text) {
+        {
+            std::lock_guard lock(o.errorMutex_);
+            o.error_ = std::move(text);
+        }
+        o.done_.store(true);
+    };
+    if (!worker_.joinable()) {
+        fail(*op, "the content system is not configured");
+        return op;
+    }
+    Enqueue([this, op, keys, fail] {
+        auto catalog = Catalog();
+        if (!catalog) return fail(*op, "the content catalogue is not loaded");
+        std::string error;
+        auto files = catalog->FilesOf(keys, error);
+        if (!error.empty()) return fail(*op, error);
+        std::vector<ContentFile> missing;
+        std::int64_t total = 0;
+        for (auto& f : files)
+            if (!Present(f)) {
+                missing.push_back(f);
+                total += f.size;
+            }
+        op->bytesTotal_.store(total);
+        if (!missing.empty() && config_.location.empty()) return fail(*op, "no content address is configured");
+        for (auto& f : missing) {
+            if (!alive_ || !*alive_) return fail(*op, "stopped");
+            if (!Fetch(f, *op, error)) return fail(*op, error);
+        }
+        op->succeeded_.store(true);
+        op->done_.store(true);
+    });
+    return op;
+}
+
+std::optional<fs::path> ContentSystem::Resolve(const std::string& path) {
+    auto catalog = Catalog();
+    if (catalog && ContentCatalog::SafePath(path)) {
+        for (auto& [key, g] : catalog->groups)
+            for (auto& f : g.files)
+                if (f.path == path) {
+                    if (Matches(config_.cacheDir / f.path, f)) return config_.cacheDir / f.path;
+                    if (Matches(config_.shippedDir / f.path, f)) return config_.shippedDir / f.path;
+                    return std::nullopt;
+                }
+    }
+    std::error_code ec;
+    if (ContentCatalog::SafePath(path) && fs::exists(config_.shippedDir / path, ec)) return config_.shippedDir / path;
+    return std::nullopt;
+}
+
+}  // namespace VQX::RemoteContent

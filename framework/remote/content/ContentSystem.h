@@ -1,0 +1,99 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/remote/content/ContentCatalog.h"
+
+namespace VQX::Core {
+class HttpClient;
+}
+
+namespace VQX::RemoteContent {
+
+// One download of the files of one or more groups; the main thread polls it each frame.
+class DownloadOperation {
+public:
+    bool IsDone() const { return done_.load(); }
+    bool Succeeded() const { return succeeded_.load(); }
+    // 0..1 over the bytes this operation has to fetch; 1 once done with nothing to fetch.
+    float PercentComplete() const;
+    std::string Error() const;
+
+private:
+    friend class ContentSystem;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> succeeded_{false};
+    std::atomic<std::int64_t> bytesDone_{0};
+    std::atomic<std::int64_t> bytesTotal_{0};
+    mutable std::mutex errorMutex_;
+    std::string error_;
+};
+
+// The content-delivery system: a catalogue of groups served over HTTP, downloads into a cache
+// directory checked against their SHA-256, and the copies shipped with the app. The slow work
+// (hashing, transfers) runs on its own thread; every answer is handed to the main thread.
+class ContentSystem {
+public:
+    struct Config {
+        std::string location;             // loadPath + GameDataLocation; empty: only what the app ships
+        std::filesystem::path cacheDir;   // downloaded content
+        std::filesystem::path shippedDir; // the app's own assets
+        GroupLayout layout;               // which shipped folders make up each group
+    };
+    using Post = std::function<void(std::function<void()>)>;
+
+    static ContentSystem& Shared();
+    ContentSystem();
+    ~ContentSystem();
+
+    // Stops any work in flight and starts afresh with `config`; answers are handed to `post`.
+    void Configure(Config config, Post post);
+    void Reset();
+
+    bool initialized() const;
+    const std::string& location() const { return config_.location; }
+    // Loads the catalogue; `done(ok, error)` on the main thread.
+    void Initialize(std::function<void(bool, const std::string&)> done);
+    // Bytes of the group's files that are neither shipped nor in the cache.
+    void GetDownloadSize(const std::string& key, std::function<void(std::optional<std::int64_t>, const std::string&)> done);
+    // Fetches every missing file of the union of the groups.
+    std::shared_ptr<DownloadOperation> DownloadDependencies(const std::vector<std::string>& keys);
+    // Where a content file can be read now: the checked cached copy, else the shipped one.
+    std::optional<std::filesystem::path> Resolve(const std::string& path);
+
+private:
+    void Enqueue(std::function<void()> job);
+    void WorkerLoop();
+    void StopWorker();
+    bool Present(const ContentFile& f);
+    bool Matches(const std::filesystem::path& file, const ContentFile& f);
+    bool Fetch(const ContentFile& f, DownloadOperation& op, std::string& error);
+    std::shared_ptr<const ContentCatalog> Catalog() const;
+
+    Config config_;
+    Post post_;
+    mutable std::mutex mutex_;
+    std::shared_ptr<const ContentCatalog> catalog_;
+    std::map<std::string, std::string> hashes_;  // "path|size|mtime" -> sha256, so a file is hashed once
+    std::unique_ptr<Core::HttpClient> http_;
+
+    std::mutex queueMutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stop_ = false;
+    std::thread worker_;
+    std::shared_ptr<std::atomic<bool>> alive_;
+};
+
+}  // namespace VQX::RemoteContent

@@ -1,0 +1,20 @@
+#include "framework/remote/content/RemoteContent_Core.h"
+
+namespace VQX::RemoteContent {
+
+RemoteContent_Core::RemoteContent_Core() { instance_ = this; }
+
+RemoteContent_Core::~RemoteContent_Core() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+engine::Routine RemoteContent_Core::DownloadContentAsync(std::vector<std::string> keys) {
+    if (RemoteContent_Core* module = instance_) co_await module->DownloadContent(std::move(keys));
+}
+
+void RemoteContent_Core::Reset() {
+    initialized_ = false;
+    OnDownloadProgress.RemoveAllListeners();
+}
+
+}  // namespace VQX::RemoteContent
