@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,10 @@ enum class FinishCheck {
     EndMatchWithBot,  // the last one playing is a bot: it takes the next place, then the match ends
 };
 FinishCheck CheckPlayersIfShouldFinishGame(int activePlayers, bool iFinished, bool lastActiveIsBot);
+
+// The fixed phrases of the match chat.
+inline constexpr std::array<const char*, 18> kChatMessages{
+    "Please don't kill", "Play Fast", "I will eat you", "You are good", "Well played", "Today is your day", "Hehehe", "Unlucky", "Thanks",
+    "Yeah", "Remove Blockade", "Good Game", "Oops", "Today is my day", "All the best", "Hi", "Hello", "Nice move"};
 
 }  // namespace LudoRules
