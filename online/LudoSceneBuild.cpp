@@ -60,7 +60,9 @@ void BuildConfiguration(GameObject* menu, InitMenuScript* init, GameConfigration
     auto* group = box.go->AddComponent<ToggleGroup>();
     const char* modes[] = {"Classic", "Master", "Quick"};
     for (int i = 0; i < 3; ++i) {
-        auto t = ui::Panel(box, "mode" + std::string(modes[i]), Color::Rgb(0xD1C4E9)).Size(280, 120).Pos(-300.f + 300.f * static_cast<float>(i), 420).Round(40);
+        auto t = ui::Panel(box, "mode" + std::string(modes[i]), Color::Rgb(0xD1C4E9));
+        t.go->rect = {};  // a panel fills its parent until it is given a size of its own
+        t.Size(280, 120).Pos(-300.f + 300.f * static_cast<float>(i), 420).Round(40);
         auto* toggle = t.go->AddComponent<Toggle>();
         toggle->targetGraphic = Ref<Graphic>(t.image());
         auto check = ui::Panel(t, "check", Color::Rgb(kGreen)).Size(280, 16).Pos(0, -52);

@@ -304,5 +304,6 @@ nlohmann::json GameGUIController::MatchState() const {
             {"drawn", drawn},
             {"requiredToStart", requiredToStart},
             {"turnSerial", turnSerial},
-            {"inbox", inbox_.size()}};
+            {"inbox", inbox_.size()},
+            {"myDice", game && game->Started() && game->DiceOf(myIndex) ? game->DiceOf(myIndex)->Describe() : nlohmann::json(nullptr)}};
 }

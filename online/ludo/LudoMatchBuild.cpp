@@ -30,6 +30,14 @@ std::function<void()> Call(T* target, F fn) {
     };
 }
 
+// A panel of its own size (a plain panel fills its parent).
+ui::Node Sized(GameObject* parent, const std::string& name, Color colour, float w, float h) {
+    auto n = ui::Panel(parent, name, colour);
+    n.go->rect = {};
+    n.Size(w, h);
+    return n;
+}
+
 ui::Node Box(GameObject* parent, const std::string& name, float w, float h) {
     auto root = ui::Panel(parent, name, Color::Rgb(0x000000, 0.6f));
     auto box = ui::Panel(root, "box", Color::Rgb(kPanel)).Round(44);
@@ -62,10 +70,11 @@ void BuildPawns(GameObject* board, LudoGameController* game, int v) {
         pawn->ludoController = Ref<LudoGameController>(game);
         if (v == 0) {
             // Only the local player's pawns take taps.
-            auto* b = node.go->AddComponent<Button>();
+            auto hit = ui::Panel(node, "tap", Color::Rgb(0xFFFFFF, 0.0f)).Fill();
+            auto* b = hit.go->AddComponent<Button>();
             b->Bind("LudoPawnController.MakeMove", Call(pawn, [](LudoPawnController& p) { p.MakeMove(); }));
             b->interactable = false;
-            b->targetGraphic = Ref<Graphic>(single.image());
+            b->targetGraphic = Ref<Graphic>(hit.image());
             pawn->button = Ref<Button>(b);
         }
         game->Pawns[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)] = Ref<LudoPawnController>(pawn);
@@ -75,10 +84,10 @@ void BuildPawns(GameObject* board, LudoGameController* game, int v) {
 void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* game, int v) {
     auto seat = ui::Group(root, "seat" + std::to_string(v));
     gui->seatRoots[static_cast<std::size_t>(v)] = Ref<GameObject>(seat.go);
-    auto panelNode = ui::Panel(seat, "playerPanel" + std::to_string(v), Color::Rgb(kPanel, 0.92f)).Size(470, 190).Pos(kPanelAt[v].x, kPanelAt[v].y).Round(36);
+    auto panelNode = Sized(seat, "playerPanel" + std::to_string(v), Color::Rgb(kPanel, 0.92f), 470, 190).Pos(kPanelAt[v].x, kPanelAt[v].y).Round(36);
     auto* panel = panelNode.go->AddComponent<PlayerAvatarController>();
     gui->Players[static_cast<std::size_t>(v)] = Ref<PlayerAvatarController>(panel);
-    auto ring = ui::Panel(panelNode, "timer", Color::Rgb(kGold)).Size(168, 168).Pos(-140, 0).Round(84);
+    auto ring = Sized(panelNode, "timer", Color::Rgb(kGold), 168, 168).Pos(-140, 0).Round(84);
     ring.image()->fillMethod = Image::FillMethod::Radial360;
     auto* timer = ring.go->AddComponent<UpdatePlayerTimer>();
     timer->timerObject = Ref<GameObject>(ring.go);
@@ -103,7 +112,7 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     panel->leftRoomObject = Ref<GameObject>(left.go);
     auto lock = ui::Picture(panelNode, "homeLock", "icon/lock", 56, 56).Pos(200, 60);
     gui->HomeLockObjects[static_cast<std::size_t>(v)] = Ref<GameObject>(lock.go);
-    auto bubble = ui::Panel(panelNode, "chatBubble", Color::Rgb(0xFFFFFF)).Size(300, 110).Pos(0, 150).Round(30);
+    auto bubble = Sized(panelNode, "chatBubble", Color::Rgb(0xFFFFFF), 300, 110).Pos(0, 150).Round(30);
     auto* bubbleAnim = bubble.go->AddComponent<Animator>();
     Animator::State st;
     st.length = 2.5f;
@@ -122,7 +131,7 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     panel->ChatbubbleImage = Ref<Image>(bubbleImage.image());
 
     // The dice sits beside the panel; only the local player's takes taps.
-    auto back = ui::Panel(seat, "dice" + std::to_string(v), Color::Rgb(0xFFC928)).Size(150, 150).Pos(kPanelAt[v].x + (v == 0 || v == 1 ? -330.f : 330.f), kPanelAt[v].y).Round(30);
+    auto back = Sized(seat, "dice" + std::to_string(v), Color::Rgb(0xFFC928), 150, 150).Pos(kPanelAt[v].x + (v == 0 || v == 1 ? -330.f : 330.f), kPanelAt[v].y).Round(30);
     gui->diceBackgrounds[static_cast<std::size_t>(v)] = Ref<Image>(back.image());
     auto face = ui::Picture(back, "diceValue", "Dice Default/1", 120, 120);
     auto anim = ui::Picture(back, "diceAnim", "Dice Default/1", 120, 120);
@@ -184,7 +193,7 @@ void BuildWindows(GameObject* root, GameGUIController* gui) {
     auto crown = ui::Picture(win, "crown", "icon/crown", 110, 110).Pos(0, 420);
     results->crown = Ref<GameObject>(crown.go);
     for (int i = 0; i < 4; ++i) {
-        auto row = ui::Panel(win, "row" + std::to_string(i), Color::Rgb(0xEDE7F6)).Size(840, 170).Pos(0, 250.f - 190.f * static_cast<float>(i)).Round(30);
+        auto row = Sized(win, "row" + std::to_string(i), Color::Rgb(0xEDE7F6), 840, 170).Pos(0, 250.f - 190.f * static_cast<float>(i)).Round(30);
         auto mine = ui::Panel(row, "mine", Color::Rgb(kGold, 0.6f)).Fill().Round(30).NoRaycast();
         auto placeMark = ui::Label(row, "place", std::to_string(i + 1), 56, Color::Rgb(kRed));
         placeMark.Pos(-360, 0).Size(80, 90);
@@ -225,10 +234,10 @@ void BuildLudoMatch(GameObject* root, LudoGameHost* host) {
     for (int v = 0; v < 4; ++v) BuildSeat(match, gui, game, v);
     for (int v = 3; v >= 0; --v) BuildPawns(board, game, v);  // the local pawns drawn on top
 
-    auto first = ui::Panel(match, "firstPrizeObject", Color::Rgb(kGold)).Size(220, 90).Pos(-130, 620).Round(30);
+    auto first = Sized(match, "firstPrizeObject", Color::Rgb(kGold), 220, 90).Pos(-130, 620).Round(30);
     gui->firstPrizeText = Ref<Text>(ui::Label(first, "firstPrizeText", "0", 40, Color::Rgb(kInk)).Fill().text());
     gui->firstPrizeObject = Ref<GameObject>(first.go);
-    auto second = ui::Panel(match, "SecondPrizeObject", Color::Rgb(0xCFD8DC)).Size(220, 90).Pos(130, 620).Round(30);
+    auto second = Sized(match, "SecondPrizeObject", Color::Rgb(0xCFD8DC), 220, 90).Pos(130, 620).Round(30);
     gui->secondPrizeText = Ref<Text>(ui::Label(second, "secondPrizeText", "0", 40, Color::Rgb(kInk)).Fill().text());
     gui->SecondPrizeObject = Ref<GameObject>(second.go);
 
