@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/random/Random.h"
 #include "online/GameManager.h"
 
 namespace ludo_match_testing {
@@ -9,6 +10,7 @@ namespace ludo_match_testing {
 std::vector<std::string> OpenLudo(AppHarness& app) {
     // The online match state lives for the app's run; the process-wide reset does not reach it yet.
     GameManager::ResetForNewSession();
+    engine::Random::ClearQueue();  // a forced six leaves the face queued for it unused
     app.Ok("step", {{"frames", 2}});
     app.Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
     app.Ok("wait", {{"for", {{"screen", "Base:DailyRewards"}}}, {"timeout", 3}});
