@@ -61,15 +61,17 @@ void BuildConfiguration(GameObject* menu, InitMenuScript* init, GameConfigration
     const char* modes[] = {"Classic", "Master", "Quick"};
     for (int i = 0; i < 3; ++i) {
         auto t = ui::Panel(box, "mode" + std::string(modes[i]), Color::Rgb(0xD1C4E9));
-        t.go->rect = {};  // a panel fills its parent until it is given a size of its own
+        t.go->rect = {};
         t.Size(280, 120).Pos(-300.f + 300.f * static_cast<float>(i), 420).Round(40);
         auto* toggle = t.go->AddComponent<Toggle>();
         toggle->targetGraphic = Ref<Graphic>(t.image());
-        auto check = ui::Panel(t, "check", Color::Rgb(kGreen)).Size(280, 16).Pos(0, -52);
+        auto check = ui::Panel(t, "check", Color::Rgb(kGreen));
+        check.go->rect = {};
+        check.Size(280, 16).Pos(0, -52).NoRaycast();
         toggle->graphic = Ref<Graphic>(check.image());
         toggle->group = Ref<ToggleGroup>(group);
         group->toggles.emplace_back(toggle);
-        ui::Label(t, "label", modes[i], 44, Color::Rgb(kInk)).Fill();
+        ui::Label(t, "label", modes[i], 44, Color::Rgb(kInk)).Fill().NoRaycast();
         toggle->onValueChanged.AddListener([ref = Ref<GameConfigrationController>(cfg), i](bool on) {
             if (auto* c = ref.get()) c->ChangeGameMode(on, i);
         }, "GameConfigrationController.ChangeGameMode:" + std::to_string(i));
@@ -138,7 +140,9 @@ GameObject* BuildCodeDialog(GameObject* menu, GameConfigrationController* cfg) {
     auto* dlg = box.go->parent()->AddComponent<EnterPrivateCodeDialogController>();
     dlg->configuration = Ref<GameConfigrationController>(cfg);
     Label(box, "codeTitle", "Enter Room Code", 280, 60);
-    auto field = ui::Panel(box, "codeInput", Color::Rgb(0xFFFFFF)).Size(700, 130).Pos(0, 100).Round(30);
+    auto field = ui::Panel(box, "codeInput", Color::Rgb(0xFFFFFF));
+    field.go->rect = {};
+    field.Size(700, 130).Pos(0, 100).Round(30);
     auto* input = field.go->AddComponent<InputField>();
     input->characterLimit = 8;
     auto text = ui::Label(field, "text", "", 60, Color::Rgb(kInk));

@@ -187,9 +187,10 @@ void RoomService::Rejoin(Client& c, const json& b) {
     if (!c.nick.empty()) m->nick = c.nick;
     c.props = m->props;
     Send(c.peer, Op::JoinedRoom, {{"room", RoomState(room)}, {"actor", m->actor}, {"token", m->token}, {"rejoined", true}});
-    std::deque<std::string> missed;
-    missed.swap(m->missed);
-    for (auto& bytes : missed) SendBytes(c.peer, bytes, true);
+    // Events sent before the server noticed the drop were lost with the old connection: replay what came after the client's last.
+    auto since = static_cast<std::uint64_t>(std::max<long long>(0, Int(b, "since")));
+    for (auto& [seq, bytes] : m->history)
+        if (seq > since) SendBytes(c.peer, bytes, true);
     Broadcast(room, Op::PlayerChanged, {{"player", PlayerJson(*m)}}, m->actor);
 }
 
@@ -238,16 +239,16 @@ void RoomService::RaiseEvent(Client& c, const json& b, Millis now) {
         return Refuse(c.peer, Op::RaiseEvent, ErrorCode::RateLimited);
     bool reliable = Bool(b, "reliable", true);
     // The sender is always the server's own record of who sent it.
-    json body = {{"code", code}, {"sender", c.actor}, {"data", b.contains("data") ? b["data"] : json()}};
+    std::uint64_t seq = reliable ? ++room->eventSeq : 0;
+    json body = {{"code", code}, {"sender", c.actor}, {"data", b.contains("data") ? b["data"] : json()}, {"seq", seq}};
     std::string bytes = Encode(Op::Event, body);
     if (bytes.empty()) return Refuse(c.peer, Op::RaiseEvent, ErrorCode::TooLarge);
     for (auto& m : room->members) {
         if (m.actor == c.actor) continue;
-        if (m.active()) {
-            SendBytes(m.peer, bytes, reliable);
-        } else if (reliable) {
-            m.missed.push_back(bytes);
-            if (m.missed.size() > config_.bufferedEventsPerMember) m.missed.pop_front();
+        if (m.active()) SendBytes(m.peer, bytes, reliable);
+        if (reliable && config_.bufferedEventsPerMember > 0) {
+            m.history.emplace_back(seq, bytes);
+            if (m.history.size() > config_.bufferedEventsPerMember) m.history.pop_front();
         }
     }
 }

@@ -32,7 +32,7 @@ struct ServiceConfig {
     RateLimit::Config chat{5, 5000};
     RateLimit::Config codeJoin{20, 60000};  // name lookups and joins by name
     std::set<int> chatCodes{175, 176};
-    std::size_t bufferedEventsPerMember = 256;  // kept for a member inside its grace window
+    std::size_t bufferedEventsPerMember = 256;  // replayed to a member that rejoins
 };
 
 struct ServiceStats {
@@ -66,7 +66,8 @@ private:
         nlohmann::json props = nlohmann::json::object();
         std::string token;
         Millis inactiveSince = 0;
-        std::deque<std::string> missed;  // events raised while inactive
+        // The last reliable events meant for it, by room sequence number: what a rejoin replays.
+        std::deque<std::pair<std::uint64_t, std::string>> history;
         bool active() const { return peer != 0; }
     };
     struct Room {
@@ -78,6 +79,7 @@ private:
         std::vector<Member> members;  // in join order, so the first is the longest present
         int master = 0;
         int nextActor = 1;
+        std::uint64_t eventSeq = 0;
     };
     struct Client {
         PeerId peer = 0;

@@ -84,6 +84,17 @@ void RoomClient::Disconnect() {
     room_ = {};
 }
 
+void RoomClient::DropConnection() {
+    // No goodbye reaches the server: it notices the silence and keeps the seat for its grace window.
+    if (peer_) enet_peer_reset(peer_);
+    peer_ = nullptr;
+    if (host_) enet_host_destroy(host_);
+    host_ = nullptr;
+    status_ = Status::Disconnected;
+    inLobby_ = false;
+    pending_ = 0;
+}
+
 bool RoomClient::ReconnectAndRejoin() {
     if (hostName_.empty()) return false;
     std::string room = rejoinRoom_, token = rejoinToken_;
@@ -261,7 +272,7 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             status_ = Status::ConnectedToMaster;
             Answered();
             if (rejoining_) {
-                SendOp(Op::Rejoin, {{"room", rejoinRoom_}, {"actor", rejoinActor_}, {"token", rejoinToken_}}, true);
+                SendOp(Op::Rejoin, {{"room", rejoinRoom_}, {"actor", rejoinActor_}, {"token", rejoinToken_}, {"since", lastEventSeq_}}, true);
                 return;
             }
             return Dispatch([](RoomCallbacks& t) { t.OnConnectedToMaster(); });
@@ -290,6 +301,7 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             rejoinToken_ = Str(b, "token");
             rejoining_ = false;
             lastJoinRejoined_ = Bool(b, "rejoined");
+            if (!lastJoinRejoined_) lastEventSeq_ = 0;
             status_ = Status::InRoom;
             inLobby_ = false;
             Answered();
@@ -341,6 +353,11 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             Answered();
             return Dispatch([](RoomCallbacks& t) { t.OnLeftRoom(); });
         case Op::Event: {
+            long long seq = Int(b, "seq");
+            if (seq > 0) {
+                if (seq <= lastEventSeq_) return;  // a replay of one already handled
+                lastEventSeq_ = seq;
+            }
             int sender = static_cast<int>(Int(b, "sender"));
             json data = b.contains("data") ? b["data"] : json();
             return Dispatch([&](RoomCallbacks& t) { t.OnEvent(code(), data, sender); });

@@ -82,6 +82,8 @@ public:
     // Starts connecting; false (nothing started) when the address cannot be used.
     bool Connect(const std::string& host, std::uint16_t port, const std::string& gameVersion, const std::string& nickname);
     void Disconnect();
+    // Loses the connection the way a network failure does: the seat's secret is kept for a rejoin.
+    void DropConnection();
     // Sends and receives whatever is due, runs the callbacks, and returns at once.
     void Service();
 
@@ -144,6 +146,7 @@ private:
     int actor_ = 0;
     std::string rejoinRoom_, rejoinToken_;
     int rejoinActor_ = 0;
+    long long lastEventSeq_ = 0;  // the room's sequence number of the last reliable event received
     bool rejoining_ = false;
     bool created_ = false;
     bool lastJoinRejoined_ = false;  // CreatedRoom came; the join that follows reports it

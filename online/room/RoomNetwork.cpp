@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
+#include "online/GameManager.h"
 #include "server/EnetServer.h"
 
 namespace Online {
@@ -32,7 +33,10 @@ class RoomNetworkPump : public engine::Component {
 public:
     void Update() override { RoomNetwork::Pump(); }
     // The connection lives as long as the app's world: a new session starts afresh.
-    void OnDestroy() override { RoomNetwork::Shutdown(); }
+    void OnDestroy() override {
+        RoomNetwork::Shutdown();
+        GameManager::ResetForNewSession();
+    }
 };
 
 void EnsurePump() {
@@ -49,6 +53,11 @@ void EnsurePump() {
 RoomClient& RoomNetwork::Client() {
     auto& s = State();
     if (!s.client) s.client = std::make_unique<RoomClient>();
+    // No live pump means a new world (a new app session): a connection from before is stale.
+    if (!s.pump && (s.client->status() != RoomClient::Status::Disconnected || s.embedded)) {
+        Shutdown();
+        GameManager::ResetForNewSession();
+    }
     return *s.client;
 }
 
