@@ -176,6 +176,8 @@ void GameGUIController::SetTurn() {
     auto* game = miniGame.get();
     if (!game || FinishWindowActive) return;
     ++turnSerial;
+    turnHistory_.push_back(std::to_string(turnSerial) + ":" + std::to_string(currentPlayerIndex) + ":" + BoardDigest());
+    if (turnHistory_.size() > 1000) turnHistory_.pop_front();
     for (int s = 0; s < static_cast<int>(playerObjects.size()); ++s)
         if (auto* d = game->DiceOf(s)) s == currentPlayerIndex ? d->DisableDiceShadow() : d->EnableDiceShadow();
     game->guard().BeginTurn(currentPlayerIndex);
@@ -258,6 +260,18 @@ void GameGUIController::Update() {
     }
 }
 
+std::string GameGUIController::BoardDigest() const {
+    // Positions and joints only: the finished counts and sixes are kept only where a move is played.
+    std::string out;
+    auto* game = miniGame.get();
+    if (!game || !game->Started()) return out;
+    for (const auto& seat : game->board().seats) {
+        for (const auto& p : seat.pawns) out += std::to_string(p.currentPosition) + (p.InJoint() ? (p.mainInJoint ? "M" : "J") : "") + ",";
+        out += "|";
+    }
+    return out;
+}
+
 nlohmann::json GameGUIController::MatchState() const {
     nlohmann::json seats = nlohmann::json::array();
     auto* game = miniGame.get();
@@ -305,5 +319,8 @@ nlohmann::json GameGUIController::MatchState() const {
             {"requiredToStart", requiredToStart},
             {"turnSerial", turnSerial},
             {"inbox", inbox_.size()},
+            {"ignoredEvents", ignoredEvents_},
+            {"lastIgnored", lastIgnored_},
+            {"turnHistory", turnHistory_},
             {"myDice", game && game->Started() && game->DiceOf(myIndex) ? game->DiceOf(myIndex)->Describe() : nlohmann::json(nullptr)}};
 }

@@ -130,6 +130,10 @@ private:
     UpdatePlayerTimer* TimerOf(int seat) const;
     void SetupSeats();
 
+    std::string BoardDigest() const;
     std::deque<Incoming> inbox_;
+    int ignoredEvents_ = 0;
+    std::string lastIgnored_;
+    std::deque<std::string> turnHistory_;  // the pawns as each turn began, so clients can be compared
     int backHandler_ = -1;
 };

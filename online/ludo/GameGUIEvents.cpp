@@ -51,6 +51,8 @@ bool GameGUIController::HoldsEvents() const {
 }
 
 void GameGUIController::Reject(const Incoming& e, const std::string& why) {
+    ++ignoredEvents_;
+    lastIgnored_ = std::to_string(e.code) + ": " + why;
     engine::Log::Warning("Ignored match event " + std::to_string(e.code) + " from " + (e.nick.empty() ? "an unknown member" : e.nick) + ": " + why);
 }
 
