@@ -272,7 +272,7 @@ std::string GameGUIController::BoardDigest() const {
     return out;
 }
 
-nlohmann::json GameGUIController::MatchState() const {
+nlohmann::json GameGUIController::MatchState(bool history) const {
     nlohmann::json seats = nlohmann::json::array();
     auto* game = miniGame.get();
     for (std::size_t s = 0; s < playerObjects.size(); ++s) {
@@ -300,7 +300,7 @@ nlohmann::json GameGUIController::MatchState() const {
     }
     nlohmann::json finished = nlohmann::json::array();
     for (int s : playersFinished) finished.push_back(playerObjects[static_cast<std::size_t>(s)].id);
-    return {{"seats", seats},
+    nlohmann::json out = {{"seats", seats},
             {"currentPlayerIndex", currentPlayerIndex},
             {"myIndex", myIndex},
             {"SixStepsCount", game ? game->SixStepsCount : 0},
@@ -321,6 +321,7 @@ nlohmann::json GameGUIController::MatchState() const {
             {"inbox", inbox_.size()},
             {"ignoredEvents", ignoredEvents_},
             {"lastIgnored", lastIgnored_},
-            {"turnHistory", turnHistory_},
             {"myDice", game && game->Started() && game->DiceOf(myIndex) ? game->DiceOf(myIndex)->Describe() : nlohmann::json(nullptr)}};
+    if (history) out["turnHistory"] = turnHistory_;
+    return out;
 }

@@ -107,7 +107,8 @@ public:
     void SendPlayerStatus(bool status);
     void ShowEmojiBubble(int seat, const std::string& sprite);
 
-    nlohmann::json MatchState() const;
+    // `history`: also the pawns as every turn began (long; for comparing clients).
+    nlohmann::json MatchState(bool history = false) const;
     nlohmann::json Describe() const override { return MatchState(); }
 
     // Room events; match events queue here and apply in order once checked.

@@ -310,6 +310,6 @@ engine::Routine LudoGameController::Reactions(int lostSeat) {
 }
 
 nlohmann::json LudoGameController::Describe() const {
-    if (auto* gui = GameGui.get()) return gui->MatchState();
+    if (auto* gui = GameGui.get()) return gui->MatchState(true);
     return nlohmann::json::object();
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr unsigned kPanel = 0xFFF8E7, kInk = 0x2B2B2B, kGreen = 0x43A047, kRed = 0xE5484D, kBlue = 0x3F7CF4, kGold = 0xFFD54F;
 const char* const kColours[4] = {"yellow", "green", "red", "blue"};
 // Seat panels by the corner they belong to: 0 bottom right, 1 top right, 2 top left, 3 bottom left.
-const Vector2 kPanelAt[4] = {{270, -640}, {270, 740}, {-270, 740}, {-270, -640}};
+const Vector2 kPanelAt[4] = {{370, -660}, {370, 760}, {-370, 760}, {-370, -660}};
 
 template <class T, class F>
 std::function<void()> Call(T* target, F fn) {
@@ -84,33 +84,33 @@ void BuildPawns(GameObject* board, LudoGameController* game, int v) {
 void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* game, int v) {
     auto seat = ui::Group(root, "seat" + std::to_string(v));
     gui->seatRoots[static_cast<std::size_t>(v)] = Ref<GameObject>(seat.go);
-    auto panelNode = Sized(seat, "playerPanel" + std::to_string(v), Color::Rgb(kPanel, 0.92f), 470, 190).Pos(kPanelAt[v].x, kPanelAt[v].y).Round(36);
+    auto panelNode = Sized(seat, "playerPanel" + std::to_string(v), Color::Rgb(kPanel, 0.92f), 330, 190).Pos(kPanelAt[v].x, kPanelAt[v].y).Round(36);
     auto* panel = panelNode.go->AddComponent<PlayerAvatarController>();
     gui->Players[static_cast<std::size_t>(v)] = Ref<PlayerAvatarController>(panel);
-    auto ring = Sized(panelNode, "timer", Color::Rgb(kGold), 168, 168).Pos(-140, 0).Round(84);
+    auto ring = Sized(panelNode, "timer", Color::Rgb(kGold), 168, 168).Pos(-75, 0).Round(84);
     ring.image()->fillMethod = Image::FillMethod::Radial360;
     auto* timer = ring.go->AddComponent<UpdatePlayerTimer>();
     timer->timerObject = Ref<GameObject>(ring.go);
     timer->timer = Ref<Image>(ring.image());
     timer->GUIController = Ref<GameGUIController>(gui);
     gui->PlayersTimers[static_cast<std::size_t>(v)] = Ref<UpdatePlayerTimer>(timer);
-    auto avatar = ui::Picture(panelNode, "avatar", "Avatar_1", 140, 140).Pos(-140, 0);
+    auto avatar = ui::Picture(panelNode, "avatar", "Avatar_1", 140, 140).Pos(-75, 0);
     panel->Avatar = Ref<Image>(avatar.image());
     auto name = ui::Label(panelNode, "name", "", 38, Color::Rgb(kInk));
-    name.Pos(70, 40).Size(250, 60);
+    name.Pos(85, 40).Size(150, 60);
     panel->Name = Ref<Text>(name.text());
     auto place = ui::Label(panelNode, "place", "", 44, Color::Rgb(kRed));
-    place.Pos(-40, 60).Size(70, 60);
+    place.Pos(30, 60).Size(70, 60);
     place.go->SetActive(false);
     panel->Position = Ref<Text>(place.text());
-    auto crown = ui::Picture(panelNode, "crown", "icon/crown", 70, 70).Pos(-140, 90);
+    auto crown = ui::Picture(panelNode, "crown", "icon/crown", 70, 70).Pos(-75, 90);
     crown.go->SetActive(false);
     panel->Crown = Ref<GameObject>(crown.go);
     auto left = ui::Label(panelNode, "leftRoom", "Left", 40, Color::Rgb(kRed));
-    left.Pos(70, -40).Size(200, 60);
+    left.Pos(85, -40).Size(150, 60);
     left.go->SetActive(false);
     panel->leftRoomObject = Ref<GameObject>(left.go);
-    auto lock = ui::Picture(panelNode, "homeLock", "icon/lock", 56, 56).Pos(200, 60);
+    auto lock = ui::Picture(panelNode, "homeLock", "icon/lock", 56, 56).Pos(130, -60);
     gui->HomeLockObjects[static_cast<std::size_t>(v)] = Ref<GameObject>(lock.go);
     auto bubble = Sized(panelNode, "chatBubble", Color::Rgb(0xFFFFFF), 300, 110).Pos(0, 150).Round(30);
     auto* bubbleAnim = bubble.go->AddComponent<Animator>();
@@ -131,7 +131,7 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     panel->ChatbubbleImage = Ref<Image>(bubbleImage.image());
 
     // The dice sits beside the panel; only the local player's takes taps.
-    auto back = Sized(seat, "dice" + std::to_string(v), Color::Rgb(0xFFC928), 150, 150).Pos(kPanelAt[v].x + (v == 0 || v == 1 ? -330.f : 330.f), kPanelAt[v].y).Round(30);
+    auto back = Sized(seat, "dice" + std::to_string(v), Color::Rgb(0xFFC928), 150, 150).Pos(kPanelAt[v].x > 0 ? 130.f : -130.f, kPanelAt[v].y).Round(30);
     gui->diceBackgrounds[static_cast<std::size_t>(v)] = Ref<Image>(back.image());
     auto face = ui::Picture(back, "diceValue", "Dice Default/1", 120, 120);
     auto anim = ui::Picture(back, "diceAnim", "Dice Default/1", 120, 120);
@@ -234,10 +234,10 @@ void BuildLudoMatch(GameObject* root, LudoGameHost* host) {
     for (int v = 0; v < 4; ++v) BuildSeat(match, gui, game, v);
     for (int v = 3; v >= 0; --v) BuildPawns(board, game, v);  // the local pawns drawn on top
 
-    auto first = Sized(match, "firstPrizeObject", Color::Rgb(kGold), 220, 90).Pos(-130, 620).Round(30);
+    auto first = Sized(match, "firstPrizeObject", Color::Rgb(kGold), 200, 80).Pos(-110, 600).Round(30);
     gui->firstPrizeText = Ref<Text>(ui::Label(first, "firstPrizeText", "0", 40, Color::Rgb(kInk)).Fill().text());
     gui->firstPrizeObject = Ref<GameObject>(first.go);
-    auto second = Sized(match, "SecondPrizeObject", Color::Rgb(0xCFD8DC), 220, 90).Pos(130, 620).Round(30);
+    auto second = Sized(match, "SecondPrizeObject", Color::Rgb(0xCFD8DC), 200, 80).Pos(110, 600).Round(30);
     gui->secondPrizeText = Ref<Text>(ui::Label(second, "secondPrizeText", "0", 40, Color::Rgb(kInk)).Fill().text());
     gui->SecondPrizeObject = Ref<GameObject>(second.go);
 

@@ -129,3 +129,105 @@ TEST(LudoMatchMultiProcess, ForgedMatchEventsFromTheOtherPlayerChangeNothingAndI
     alice.Ok("quit");
     EXPECT_EQ(alice.proc.Wait(10), 0);
 }
+
+namespace {
+// One step of a person's play: if it is this player's roll, roll the fastest way home for
+// its first pawn not yet home, then tap that pawn when it is one of several that may move.
+struct Racer {
+    Player* p;
+    int sixes = 0, serial = -1;
+    bool finished = false;
+    bool Play(const std::vector<Player*>& all) {
+        json m = p->Match();
+        finished = m["iFinished"].get<bool>();
+        if (m["iFinished"].get<bool>() || m["FinishWindowActive"].get<bool>() || !m["myDice"]["interactable"].get<bool>()) return false;
+        if (m["turnSerial"].get<int>() != serial) sixes = 0;
+        serial = m["turnSerial"].get<int>();
+        std::vector<int> mine = Positions(m, m["myIndex"].get<int>());
+        int target = 0;
+        while (target < 3 && mine[static_cast<std::size_t>(target)] == 56) ++target;
+        int pos = mine[static_cast<std::size_t>(target)];
+        int face = pos < 0 ? 6 : std::min(6, 56 - pos);
+        if (face == 6 && sixes == 2) face = pos < 0 ? 1 : 5;
+        sixes = face == 6 ? sixes + 1 : 0;
+        p->Ok("random.queue", {{"ints", {face}}});
+        p->Ok("tap", {{"target", "GameDiceController.RollDice"}});
+        for (int i = 0; i < 2; ++i)
+            for (auto* o : all) o->Ok("step", {{"frames", 24}});
+        std::string pawn = "myPawn" + std::to_string(target);
+        if (p->Ok("find", {{"target", pawn + "/highlight"}})["active"].get<bool>()) p->proc.Do("tap", {{"target", pawn + "/LudoPawnController.MakeMove"}});
+        return true;
+    }
+};
+}  // namespace
+
+TEST(LudoMatchMultiProcess, TwoPeopleAndTwoBotsPlayAWholeMatchWithTheSamePawnsOnBothAfterEveryTurn) {
+    RoomServer server;
+    ASSERT_FALSE(server.address.empty()) << "parlor-roomd did not start";
+    Player alice(server.address, "Alice", 41), bob(server.address, "Bob", 42);
+    alice.OpenLudo();
+    bob.OpenLudo();
+    alice.Configure(1, {1, 1, 6, 2, 1, 3, 1, 1, 4, 1}, 0);
+    bob.Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:1"}});
+    alice.Ok("tap", {{"target", "GameConfigrationController.startGame"}});
+    ASSERT_TRUE(Together({&alice}, [&] { return alice.Rooms()["inRoom"].get<bool>(); }));
+    bob.Ok("tap", {{"target", "GameConfigrationController.startGame"}});
+    // Once the bots have their seats, each client's dice values are queued: the forced six on the first roll.
+    bool queued[2] = {false, false};
+    Player* both[2] = {&alice, &bob};
+    ASSERT_TRUE(Together(
+        {&alice, &bob},
+        [&] {
+            for (int i = 0; i < 2; ++i)
+                if (!queued[i] && both[i]->Rooms()["GameManager"]["currentPlayersCount"].get<int>() >= 4) {
+                    both[i]->Ok("random.queue", {{"ints", {3, 2, 2, 2}}});
+                    queued[i] = true;
+                }
+            return alice.Screen() == "Gameplay" && bob.Screen() == "Gameplay";
+        },
+        1200));
+    for (Player* p : both) {
+        p->Ok("step", {{"frames", 2}});
+        p->Ok("tap", {{"target", "GameSceneCanvas.OnClose"}});
+    }
+    ASSERT_TRUE(Together({&alice, &bob}, [&] { return alice.Match()["AllPlayersReady"].get<bool>() && bob.Match()["AllPlayersReady"].get<bool>(); }));
+    json ma = alice.Match(), mb = bob.Match();
+    ASSERT_EQ(ma["seats"].size(), 4u);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(ma["seats"][s]["id"], mb["seats"][s]["id"]) << "one seat order on both";
+    EXPECT_TRUE(ma["seats"][2]["isBot"].get<bool>());
+    EXPECT_TRUE(ma["seats"][3]["isBot"].get<bool>());
+    EXPECT_EQ(ma["myIndex"], 0);
+    EXPECT_EQ(mb["myIndex"], 1);
+    EXPECT_EQ(mb["seats"][1]["visual"], 0) << "each draws itself at the bottom";
+
+    Racer ra{&alice}, rb{&bob};
+    auto done = [&] { return ra.finished && rb.finished; };
+    for (int round = 0; round < 3000 && !done(); ++round) {
+        bool played = ra.Play({&alice, &bob});
+        played = rb.Play({&alice, &bob}) || played;
+        if (!played)
+            for (Player* p : both) p->Ok("step", {{"frames", 20}});
+    }
+    ASSERT_TRUE(done()) << "both people brought their pawns home";
+    ASSERT_TRUE(Together({&alice, &bob}, [&] { return alice.Match()["turnSerial"] == bob.Match()["turnSerial"]; }));
+    ma = alice.Ok("state", {{"target", "LudoGameController"}})["state"];
+    mb = bob.Ok("state", {{"target", "LudoGameController"}})["state"];
+    ASSERT_GT(ma["turnHistory"].size(), 20u);
+    EXPECT_EQ(ma["turnHistory"], mb["turnHistory"]) << "the same pawns on both clients as every turn began";
+    EXPECT_EQ(ma["playersFinished"], mb["playersFinished"]);
+    ASSERT_EQ(ma["playersFinished"].size(), 2u);
+    bool aliceFirst = ma["playersFinished"][0] == "Alice";
+    EXPECT_EQ(alice.Coins(), aliceFirst ? 2700 : 2500) << "stake 100: 300 for the first place, 100 for the second";
+    EXPECT_EQ(bob.Coins(), aliceFirst ? 2500 : 2700);
+    // With both people done the bots play on; leaving from the pause menu shows the results first.
+    EXPECT_TRUE(alice.Ok("find", {{"target", "TIPButtonObject"}})["active"].get<bool>());
+    alice.Ok("tap", {{"target", "GameGUIController.PauseGame"}});
+    alice.Ok("tap", {{"target", "GameGUIController.LeaveGame:pause"}});
+    EXPECT_TRUE(alice.Ok("state", {{"target", "GameFinishWindowController"}})["state"]["shown"].get<bool>());
+    alice.Ok("tap", {{"target", "GameGUIController.LeaveGame:finish"}});
+    ASSERT_TRUE(Together({&alice, &bob}, [&] { return alice.Screen() == "MainMenu"; }));
+    for (Player* p : both) {
+        p->Ok("quit");
+        EXPECT_EQ(p->proc.Wait(10), 0);
+    }
+}
