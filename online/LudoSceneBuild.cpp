@@ -9,6 +9,7 @@
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/GameManager.h"
 #include "online/LudoScene.h"
+#include "online/ludo/LudoMatchBuild.h"
 #include "online/menu/ControlAvatars.h"
 #include "online/menu/EnterPrivateCodeDialogController.h"
 #include "online/menu/GameConfigrationController.h"
@@ -225,11 +226,7 @@ GameObject* MenuContent(GameObject* parent) {
 GameObject* GameContent(GameObject* parent) {
     auto root = ui::Panel(parent, "LudoGame", Color::Rgb(0x1B5E20));
     auto* host = root.go->AddComponent<LudoGameHost>();
-    host->myName = Ref<Text>(Label(root, "myName", "", -700, 52, 0xFFFFFF).text());
-    for (int i = 0; i < 3; ++i)
-        host->opponentNames[static_cast<std::size_t>(i)] =
-            Ref<Text>(Label(root, "opponentName" + std::to_string(i), "", 700.f - 90.f * static_cast<float>(i), 48, 0xFFFFFF).text());
-    Btn(root, "leaveButton", "LudoGameHost.LeaveGame", Call(host, [](LudoGameHost& h) { h.LeaveGame(); }), "Leave", 0, -850, 400, 120, kRed);
+    BuildLudoMatch(root, host);
     Ludo::Scripts::Screens::BuildRulesCards(root);
     return root.go;
 }

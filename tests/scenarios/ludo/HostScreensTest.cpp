@@ -36,8 +36,9 @@ TEST(LudoHostScreens, MasterCardTurnsItsPageAndClosingRestoresTime) {
     c = Cards(app);
     EXPECT_EQ(c["master"], false);
     EXPECT_EQ(c["timeScale"], 1.0);
-    // Leaving returns to the menu, leaves the room and resets the seats.
-    app.Ok("tap", {{"target", "LudoGameHost.LeaveGame"}});
+    // Leaving from the match's pause menu returns to the menu, leaves the room and resets the seats.
+    app.Ok("tap", {{"target", "GameGUIController.PauseGame"}});
+    app.Ok("tap", {{"target", "GameGUIController.LeaveGame:pause"}});
     app.Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 3}});
     app.Ok("advance", {{"seconds", 0.2}});
     EXPECT_EQ(Rooms(app)["inRoom"], false);

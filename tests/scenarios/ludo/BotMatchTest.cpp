@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/ludo/LudoMatchDriver.h"
+
+using namespace ludo_match_testing;
+
+// The bot's script shows only ones, so it never leaves its yard and the local player races home.
+TEST(LudoBotMatch, TwoPlayerClassicWonAgainstABotPaysTwiceTheStakeAndLeavesToTheMenu) {
+    AppHarness app;
+    app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
+    OpenLudo(app);
+    StartBotMatch(app, 0, 0, {1}, 0, 3);
+    json m = Match(app);
+    ASSERT_EQ(m["seats"].size(), 2u);
+    EXPECT_EQ(m["seats"][1]["id"], "_BOT0");
+    EXPECT_EQ(m["seats"][0]["visual"], 0);
+    EXPECT_EQ(m["seats"][1]["visual"], 2) << "two players face each other across the board";
+    EXPECT_EQ(m["firstPlacePrize"], 200);
+    EXPECT_EQ(m["secondPlacePrize"], 0);
+    EXPECT_EQ(Coins(app), 2400) << "the stake is taken when the match starts";
+    EXPECT_FALSE(app.Ok("find", {{"target", "SecondPrizeObject"}})["active"].get<bool>());
+
+    PlayToTheEnd(app, 40);
+    app.Ok("advance", {{"seconds", 2}});
+    m = Match(app);
+    ASSERT_TRUE(m["FinishWindowActive"].get<bool>()) << m.dump();
+    EXPECT_EQ(m["playersFinished"], json::array({"Alice", "_BOT0"}));
+    EXPECT_EQ(Positions(m, 0), (std::vector<int>{56, 56, 56, 56}));
+    EXPECT_EQ(m["seats"][0]["finishedPawns"], 4);
+    EXPECT_EQ(Coins(app), 2600);
+    json win = app.Ok("state", {{"target", "GameFinishWindowController"}})["state"];
+    EXPECT_TRUE(win["shown"].get<bool>());
+    ASSERT_EQ(win["rows"].size(), 2u);
+    EXPECT_TRUE(win["rows"][0]["me"].get<bool>());
+    EXPECT_EQ(win["rows"][0]["prize"], "200");
+
+    app.Ok("tap", {{"target", "GameGUIController.LeaveGame:finish"}});
+    app.Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 5}});
+    EXPECT_EQ(app.Ok("prefs.get", {{"key", "GamesPlayed"}})["value"], 2);
+    EXPECT_FALSE(app.Ok("state", {{"target", "OnlineRoomManager"}})["state"]["inRoom"].get<bool>());
+}
+
+TEST(LudoBotMatch, TheForcedSixComesOnTheFifthRollForTheHighestDraw) {
+    AppHarness app;
+    app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
+    OpenLudo(app);
+    StartBotMatch(app, 0, 0, {1}, 0, 7);
+    std::vector<int> shown;
+    for (int roll = 0; roll < 5; ++roll) {
+        ASSERT_TRUE(WaitForMyRoll(app, 30));
+        Roll(app, 1);
+        app.Ok("advance", {{"seconds", 0.8}});
+        shown.push_back(Match(app)["myDice"]["steps"].get<int>());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 1, 1, 1, 6}));
+    app.Ok("tap", {{"target", "myPawn2/LudoPawnController.MakeMove"}});
+    app.Ok("advance", {{"seconds", 0.5}});
+    EXPECT_EQ(Positions(Match(app), 0), (std::vector<int>{-1, -1, 0, -1}));
+}
+
+TEST(LudoBotMatch, ThreeSixesEndTheTurnWithoutAMoveAndTheBotReplaysItsScript) {
+    AppHarness app;
+    app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
+    OpenLudo(app);
+    // Bot draws: its first roll shows the script's third value (delay index 1, dice index 2).
+    StartBotMatch(app, 0, 0, {1, 1, 6, 1}, 1, 3);
+    json m;
+    for (int i = 0; i < 100; ++i) {
+        app.Ok("advance", {{"seconds", 0.1}});
+        m = Match(app);
+        if (Positions(m, 1)[0] == 0) break;
+    }
+    EXPECT_EQ(Positions(m, 1)[0], 0) << "the bot's six brought its first pawn out";
+    EXPECT_EQ(m["botCounter"], 2) << "one wait before the roll, one before the chosen move";
+    ASSERT_TRUE(WaitForMyRoll(app, 20));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(WaitForMyRoll(app, 5)) << i;
+        Roll(app, 6);
+        app.Ok("advance", {{"seconds", 0.8}});
+        if (i < 2) app.Do("tap", {{"target", "myPawn" + std::to_string(i) + "/LudoPawnController.MakeMove"}});
+        app.Ok("advance", {{"seconds", 0.6}});
+    }
+    m = Match(app);
+    EXPECT_EQ(Positions(m, 0), (std::vector<int>{0, 0, -1, -1})) << "the third six moved nothing";
+    app.Ok("advance", {{"seconds", 1.2}});
+    EXPECT_EQ(Match(app)["currentPlayerIndex"], 1);
+}
