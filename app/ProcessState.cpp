@@ -12,12 +12,15 @@
 #include "framework/remote/content/ContentGroupHandle.h"
 #include "framework/remote/content/ContentSystem.h"
 #include "framework/remote/content/RemoteContent_Core.h"
+#include "online/GameManager.h"
 #include "shell/ShellSetup.h"
 
 namespace parlor {
 
 void ResetProcessState() {
     engine::Engine::Reset();
+    // The online match state is a plain object, not part of the world: a new process has none.
+    GameManager::ResetForNewSession();
     Project::Scripts::Base::ResetShellProcessState();
     VQX::RemoteConfig::RemoteConfig_Core::Reset();
     VQX::RemoteContent::ContentSystem::Shared().Reset();

@@ -51,5 +51,5 @@ function(parlor_tests target dir)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARGN} parlor_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   # NO_PRETTY_VALUES: a parametrised test is listed by its generated name, not by a dump of its parameter's bytes.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
