@@ -4,10 +4,11 @@
 
 #include <regex>
 
-#include "tests/scenarios/ludo/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
 
-using namespace ludo_testing;
+using parlor::testing::BinPath;
+using parlor::testing::ChildProcess;
 using nlohmann::json;
 
 namespace {

@@ -9,33 +9,19 @@
 #include <nlohmann/json.hpp>
 
 #include "server/EnetServer.h"
+#include "tests/support/ChildProcess.h"
 #include "server/cluster/RedisLobby.h"
 
 namespace cluster_testing {
 
-// A child process with its standard input and output on pipes; SIGKILLed when destroyed.
-class Process {
-public:
-    explicit Process(const std::vector<std::string>& argv, bool keepStderr = false);
-    ~Process();
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-    bool ReadLine(std::string& line, double seconds);
-    bool WriteLine(const std::string& line);
-    // One automation request and its answer ({"ok":false,"error":"timeout"} when none comes).
-    nlohmann::json Do(const std::string& cmd, nlohmann::json args = nlohmann::json::object(), double seconds = 30);
-    void Signal(int sig);
-    // Its exit code, 128 + signal when killed, or -1 when it does not end in time.
-    int Wait(double seconds);
-    bool running() const { return pid_ > 0; }
-
-private:
-    int pid_ = -1;
-    int in_ = -1, out_ = -1;
-    std::string buffer_;
+// A child process that is SIGKILLed at once when destroyed: a killed server is what these tests are about.
+struct Process : parlor::testing::ChildProcess {
+    explicit Process(const std::vector<std::string>& argv, bool keepStderr = false)
+        : ChildProcess(argv, Options{keepStderr, 0}) {}
 };
 
-std::string BinPath(const std::string& name);
+using parlor::testing::BinPath;
+
 std::uint16_t FreeTcpPort();
 
 // A real redis-server on 127.0.0.1 and a free port, with nothing saved to disk.

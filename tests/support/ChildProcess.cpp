@@ -1,4 +1,4 @@
-#include "tests/scenarios/ludo/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,23 +9,30 @@
 #include <chrono>
 #include <filesystem>
 
-namespace ludo_testing {
+namespace parlor::testing {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, Options options) : options_(options) {
     int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    if (pipe(toChild) != 0) return;
+    if (pipe(fromChild) != 0) {
+        close(toChild[0]);
+        close(toChild[1]);
+        return;
+    }
     pid_ = fork();
     if (pid_ == 0) {
         dup2(toChild[0], 0);
         dup2(fromChild[1], 1);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) dup2(devnull, 2);
+        if (!options_.keepStderr) {
+            int devnull = open("/dev/null", O_WRONLY);
+            if (devnull >= 0) dup2(devnull, 2);
+        }
         close(toChild[1]);
         close(fromChild[0]);
         std::vector<char*> args;
         for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
-        execv(args[0], args.data());
+        execvp(args[0], args.data());
         _exit(127);
     }
     close(toChild[0]);
@@ -38,7 +45,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
 ChildProcess::~ChildProcess() {
     if (in_ >= 0) close(in_);
     if (out_ >= 0) close(out_);
-    if (pid_ > 0 && Wait(2) == -1) {
+    if (pid_ > 0 && (options_.exitGraceSeconds <= 0 || Wait(options_.exitGraceSeconds) == -1)) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
@@ -78,13 +85,17 @@ nlohmann::json ChildProcess::Do(const std::string& cmd, nlohmann::json args, dou
     return j.is_discarded() ? nlohmann::json{{"ok", false}, {"error", "bad answer: " + line}} : j;
 }
 
+void ChildProcess::Signal(int sig) {
+    if (pid_ > 0) kill(pid_, sig);
+}
+
 int ChildProcess::Wait(double seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
+    while (pid_ > 0 && std::chrono::steady_clock::now() < end) {
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         usleep(5000);
     }
@@ -95,4 +106,4 @@ std::string BinPath(const std::string& name) {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-}  // namespace ludo_testing
+}  // namespace parlor::testing
