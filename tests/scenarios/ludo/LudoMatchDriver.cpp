@@ -21,7 +21,8 @@ std::vector<std::string> OpenLudo(AppHarness& app) {
     app.Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 5}});
     app.Ok("step", {{"frames", 2}});
     std::vector<std::string> lines;
-    for (auto& l : app.Ok("log.take")["lines"]) lines.push_back(l["text"].get<std::string>());
+    const json taken = app.Ok("log.take")["lines"];
+    for (auto& l : taken) lines.push_back(l["text"].get<std::string>());
     return lines;
 }
 
@@ -110,7 +111,8 @@ std::vector<int> Positions(const json& match, int seat) {
 
 bool HasLog(AppHarness& app, const std::string& text, std::vector<std::string>* lines) {
     bool found = false;
-    for (auto& l : app.Ok("log.take")["lines"]) {
+    const json taken = app.Ok("log.take")["lines"];
+    for (auto& l : taken) {
         std::string line = l["text"].get<std::string>();
         if (line.find(text) != std::string::npos) {
             found = true;
