@@ -139,8 +139,6 @@ void BuildPlayerPanel(GameObject* play, GamePlay* gp, Core::PlayerManager* pm, i
     frame.Round(40).NoRaycast();
     frame.go->AddComponent<Animator>()->AddState("Pulse", Pulse(Ref<GameObject>(frame.go), 0.04f, 0.8f));
     frame.go->GetComponent<Animator>()->Play("Pulse");
-    // The frame marks whose turn it is, so it stays hidden until a turn starts for its player.
-    frame.Active(false);
     auto panel = Box(play, "playerPanel" + std::to_string(i + 1), kPlayerColors[i], 450, 120, x, 820);
     panel.Round(34).NoRaycast();
     auto flag = ui::Picture(panel, i == 0 ? "flag1" : "flag2", "flag/India", 110, 74).Anchor(0, 0.5f).Pos(70, 0);

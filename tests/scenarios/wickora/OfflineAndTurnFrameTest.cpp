@@ -42,4 +42,10 @@ TEST(WickoraTurnFrame, OnlyThePlayerWhoseTurnItIsIsFramed) {
     WaitForTurn(app, 1);
     EXPECT_FALSE(Shown(app, "profileHolderAnim1"));
     EXPECT_TRUE(Shown(app, "profileHolderAnim2"));
+
+    // A turn lost to the timer passes the frame on as well.
+    app.Ok("advance", {{"seconds", 16}});
+    ASSERT_EQ(Players(app)["playerTurnCount"], 0);
+    EXPECT_TRUE(Shown(app, "profileHolderAnim1"));
+    EXPECT_FALSE(Shown(app, "profileHolderAnim2")) << "the player who ran out of time stays framed";
 }
