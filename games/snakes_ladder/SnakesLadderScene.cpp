@@ -137,7 +137,11 @@ void BuildSnakesLadderScene() {
     players->OnMatchLeft.AddListener([manager] {
         if (auto* m = manager.get()) m->Show<SL::Screens::MainMenu>();
     });
-    GameObject* offline = SL::Screens::BuildNoInternetOverlay(canvas);
+    // The overlay covers the board but not the pause panels above it, so a player whose connection
+    // dropped can still leave the match.
+    GameObject* play = screens.go->Find("GamePlay");
+    GameObject* offline = SL::Screens::BuildNoInternetOverlay(play ? play : canvas.go);
+    if (GameObject* firstPanel = play ? play->Find("pausePanel") : nullptr) offline->SetSiblingIndex(firstPanel->GetSiblingIndex());
     sm->noInternet = Ref<GameObject>(offline);
     if (auto* gp = screens.go->GetComponentInChildren<SL::Screens::GamePlay>(true)) gp->noInternetBg = Ref<GameObject>(offline);
 }

@@ -71,5 +71,10 @@ void BuildWickoraScene() {
     W::Screens::BuildPlayScreen(screens, parts);
     W::Screens::BuildEndScreens(screens, parts);
     W::Screens::BuildShopScreen(screens);
-    sm->noInternet = Ref<GameObject>(W::Screens::BuildNoInternetOverlay(canvas));
+    // The overlay covers the board but not the pause panels above it, so a player whose connection
+    // dropped can still leave the match.
+    GameObject* play = screens.go->Find("GamePlay");
+    GameObject* overlay = W::Screens::BuildNoInternetOverlay(play ? play : canvas.go);
+    if (GameObject* firstPanel = play ? play->Find("pauseScreen") : nullptr) overlay->SetSiblingIndex(firstPanel->GetSiblingIndex());
+    sm->noInternet = Ref<GameObject>(overlay);
 }

@@ -192,6 +192,8 @@ void PlayerManager::SetActiveDice() {
         if (auto* parent = DiceParent(d)) parent->SetActive(false);
         if (d) d->isDiceTurn = false;
         Animate(profileHolderAnim[static_cast<size_t>(t)], false);
+        // A still frame looks just like the lit one, so only the player to move keeps theirs.
+        SetActive(profileHolderAnim[static_cast<size_t>(t)], false);
     }
     const int active = match_.ActiveSeat();
     if (active < 0) return;
