@@ -1,6 +1,7 @@
 #include "shell/menu/BaseMenu.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "framework/ads/Ads_Core.h"
@@ -149,6 +150,10 @@ void BaseMenuController::Start() {
     UpdateCoins();
 }
 
+namespace {
+constexpr double kShowDownloadAfter = 0.5;
+}  // namespace
+
 void BaseMenuController::UpdateTileProgress() {
     using VQX::RemoteContent::ContentGroupHandle;
     for (auto& t : tileProgress) {
@@ -157,8 +162,14 @@ void BaseMenuController::UpdateTileProgress() {
         const auto& all = ContentGroupHandle::All();
         auto it = all.find(t.scene);
         const ContentGroupHandle* h = it == all.end() ? nullptr : it->second.get();
-        // A game whose content is still arriving says so on its tile, so a person sees why it is not ready.
-        const bool show = h && h->state == ContentGroupHandle::State::Downloading && h->downloadProgress < 1;
+        // A game whose content is still arriving says so on its tile, so a person sees why it is not ready;
+        // a check that finds everything already here is over before the label would be worth reading.
+        const bool downloading = h && h->state == ContentGroupHandle::State::Downloading && h->downloadProgress < 1;
+        if (!downloading)
+            t.downloadingSince = -1;
+        else if (t.downloadingSince < 0)
+            t.downloadingSince = engine::Time::unscaledTime;
+        const bool show = downloading && engine::Time::unscaledTime - t.downloadingSince >= kShowDownloadAfter;
         if (label->gameObject().activeSelf() != show) label->gameObject().SetActive(show);
         if (show) {
             const int percent = static_cast<int>(h->downloadProgress * 100);

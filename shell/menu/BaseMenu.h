@@ -40,6 +40,7 @@ public:
     struct TileProgress {
         std::string scene;
         engine::Ref<engine::Text> label;
+        double downloadingSince = -1;  // unscaled time the running download was first seen
     };
     std::vector<TileProgress> tileProgress;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,8 +26,8 @@ fs::path AssetsWithout(const fs::path& dir, const std::string& folder) {
 
 fs::path ShippedAssets() { return std::getenv("PARLOR_TEST_ASSETS") ? std::getenv("PARLOR_TEST_ASSETS") : "assets"; }
 
-// A content server hosting what parlor-content builds from the app's assets.
-void ServeContent(TestHttpServer& server) {
+// A content server hosting what parlor-content builds from the app's assets; each file answers after `delayMs`.
+void ServeContent(TestHttpServer& server, int delayMs = 0) {
     using namespace VQX::RemoteContent;
     std::string error;
     auto layout = GroupLayout::Load(ShippedAssets() / "config" / "content_groups.json", error);
@@ -43,9 +44,10 @@ void ServeContent(TestHttpServer& server) {
     for (auto& [key, group] : catalog->groups)
         for (auto& f : group.files) {
             const std::string bytes = parlor::testing::ReadFile(ShippedAssets() / f.path);
-            server.Route("GET", location + "/" + f.path, [bytes](const TestHttpRequest&) {
+            server.Route("GET", location + "/" + f.path, [bytes, delayMs](const TestHttpRequest&) {
                 TestHttpResponse r;
                 r.body = bytes;
+                r.delayMs = delayMs;
                 return r;
             });
         }
@@ -62,7 +64,12 @@ void PastFirstStart(AppHarness& app) {
 
 TEST(RemoteContentFlow, TheShippedBuildHasEveryGameGroupAtStart) {
     AppHarness app;
-    app.Ok("advance", {{"seconds", 1}});
+    app.Ok("step", {{"frames", 2}});
+    // Nothing is fetched, so no tile ever says it is downloading.
+    for (int frame = 0; frame < 60; ++frame) {
+        for (auto& t : app.Ok("texts")["texts"]) EXPECT_EQ(t.get<std::string>().rfind("Downloading", 0), std::string::npos) << frame;
+        app.Ok("step");
+    }
     json state = app.Ok("state", {{"target", "RemoteContent"}})["state"];
     EXPECT_EQ(state["GameVersion"], "1.0");
     EXPECT_EQ(state["GameDataLocation"], "/Google/games.parlor.app/1.0");
@@ -111,4 +118,25 @@ TEST(RemoteContentFlow, AGameNotShippedIsFetchedAndPlaysFromItsDownloadedCopy) {
     const json lines = app.Ok("log.take")["lines"];
     for (auto& line : lines)
         EXPECT_EQ(line["text"].get<std::string>().find("boards refused"), std::string::npos) << "the boards came from the download";
+}
+
+TEST(RemoteContentFlow, AGameWhoseContentIsStillArrivingSaysSoOnItsTile) {
+    TestHttpServer server;
+    ServeContent(server, 700);
+    parlor::testing::TempDir assets;
+    AssetsWithout(assets.path(), "snakes_ladder");
+    AppHarness::Options o;
+    o.settings = {"content_url=\"" + server.Url("") + "\"", "assets_dir=\"" + assets.path().string() + "\""};
+    AppHarness app(o);
+    PastFirstStart(app);
+    auto label = [&] { return app.Ok("find", {{"target", "snakeLadderButton/downloadProgress"}}); };
+    auto group = [&] { return app.Ok("state", {{"target", "RemoteContent"}})["state"]["groups"]["Snakes_Ladder"]["state"]; };
+    EXPECT_TRUE(label()["active"].get<bool>());
+    EXPECT_EQ(label()["text"].get<std::string>().rfind("Downloading ", 0), 0u) << label()["text"];
+    // The files arrive in real time; the wait is bounded.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (group() != "Downloaded" && std::chrono::steady_clock::now() < until) app.Ok("step", {{"frames", 5}});
+    app.Ok("step", {{"frames", 2}});
+    EXPECT_EQ(group(), "Downloaded");
+    EXPECT_FALSE(label()["active"].get<bool>()) << "the label goes once the group is here";
 }
