@@ -9,6 +9,7 @@
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/GameManager.h"
 #include "online/LudoScene.h"
+#include "online/LudoWindowsBuild.h"
 #include "online/ludo/LudoMatchBuild.h"
 #include "online/menu/ControlAvatars.h"
 #include "online/menu/EnterPrivateCodeDialogController.h"
@@ -245,4 +246,5 @@ void BuildLudoScene() {
     Ludo::Scripts::Screens::LudoHost::CurrentMode = [] { return static_cast<int>(GameManager::Instance().mode); };
     Ludo::Scripts::Screens::LudoHost::SetGameScene = [](GameObject* game) { GameManager::Instance().gameScene = Ref<GameObject>(game); };
     Ludo::Scripts::Screens::BuildLudoHost(&MenuContent, &GameContent);
+    BuildConnectionLostWindow();
 }

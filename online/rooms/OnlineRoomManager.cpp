@@ -11,6 +11,7 @@
 #include "online/menu/ControlAvatars.h"
 #include "online/menu/RandomName.h"
 #include "online/room/RoomNetwork.h"
+#include "online/rooms/ConnectionLostWindow.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/screens/BaseScreenManager.h"
@@ -63,7 +64,16 @@ void OnlineRoomManager::SetMyPlayerProperties() {
 
 // ---- random match ----
 
+void OnlineRoomManager::EnsureConnected() {
+    // A session given up after a lost connection starts again with the next search.
+    if (Net().status() == Online::RoomClient::Status::Disconnected) {
+        RoomNetwork::ConnectUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID());
+        SetMyPlayerProperties();
+    }
+}
+
 void OnlineRoomManager::JoinRoomAndStartGame() {
+    EnsureConnected();
     json filter = {{RoomKeys::Match, MatchRules::MatchKey(GM().mode, GM().type, GM().payoutCoins)}};
     StartCoroutine(WaitThenJoinRandom(filter, ++serial_));
 }
@@ -110,6 +120,9 @@ void OnlineRoomManager::OnJoinedRoom() {
     if (!room) return;
     if (Net().LastJoinWasRejoin()) {
         engine::Log::Info("Rejoined room " + room->name);
+        // Connected again, and leaving the room lands in the lobby: later searches must not wait for it.
+        isInMaster = true;
+        isInLobby = true;
         return;
     }
     roomname = room->name;
@@ -264,6 +277,7 @@ void OnlineRoomManager::extractBotMoves(const std::string& data) {
 // ---- private rooms ----
 
 void OnlineRoomManager::CreatePrivateRoom() {
+    EnsureConnected();
     auto& gm = GM();
     gm.JoinedByID = false;
     std::string code = MatchRules::PrivateRoomCode(MatchRules::EngineDraws());
@@ -396,11 +410,35 @@ void OnlineRoomManager::OnDisconnected(const std::string& cause) {
     engine::Log::Warning("Disconnected from the room service: " + cause);
     isInLobby = false;
     isInMaster = false;
-    if (Net().ReconnectAndRejoin()) return;
+    bool heldRoom = !roomname.empty();
+    if (Net().ReconnectAndRejoin()) {
+        if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowReconnecting(heldRoom);
+        return;
+    }
     engine::Log::Error("Cannot reconnect to the room service");
+    GiveUpConnection();
+}
+
+void OnlineRoomManager::GiveUpConnection() {
+    Net().Disconnect();
+    isInLobby = false;
+    isInMaster = false;
+    ++serial_;
     roomOwner = false;
+    roomname.clear();
     GM().roomOwner = false;
+    CancelInvoke("StartGameWithBots");
+    CancelInvoke("startGameScene");
+    CancelInvoke("AddBots");
+    if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowFailed();
+}
+
+void OnlineRoomManager::ReturnToMenu() {
+    // The match or search went with the connection: nothing of it is kept.
+    if (auto* sm = Ludo::Scripts::Screens::ScreenManager::Instance.get()) sm->Show("MainMenu");
+    if (auto* v = View()) v->gameObject().SetActive(false);
     GM().resetAllData();
+    RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
 }
 
 int OnlineRoomManager::OthersInRoom() const { return static_cast<int>(Net().Others().size()); }

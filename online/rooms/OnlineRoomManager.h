@@ -50,6 +50,11 @@ public:
     std::string generateBotMoves();
     void extractBotMoves(const std::string& data);
     int OthersInRoom() const;
+    // A reconnect that failed or took too long: the session is over, the window offers the menu.
+    void GiveUpConnection();
+    // The connection-lost window's button: back to the Ludo menu; the next search connects afresh.
+    void ReturnToMenu();
+    void EnsureConnected();
 
     // Room service callbacks.
     void OnConnectedToMaster() override;

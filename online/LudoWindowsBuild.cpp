@@ -1,0 +1,55 @@
+#include "online/LudoWindowsBuild.h"
+
+#include <string>
+
+#include "engine/ui/Build.h"
+#include "online/rooms/ConnectionLostWindow.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr unsigned kPanel = 0xFFF8E7, kInk = 0x2B2B2B, kGreen = 0x43A047;
+
+template <class T, class F>
+std::function<void()> Call(T* target, F fn) {
+    Ref<T> ref(target);
+    return [ref, fn] {
+        if (T* t = ref.get()) fn(*t);
+    };
+}
+
+// A dimmed full-screen window (it takes every tap) with its box.
+ui::Node Box(GameObject* parent, const std::string& name, float w, float h) {
+    auto root = ui::Panel(parent, name, Color::Rgb(0x000000, 0.6f));
+    auto box = ui::Panel(root, "box", Color::Rgb(kPanel)).Round(44);
+    box.go->rect = {};
+    box.Size(w, h);
+    return box;
+}
+
+ui::Node Label(GameObject* parent, const std::string& name, const std::string& text, float y, int size) {
+    auto l = ui::Label(parent, name, text, size, Color::Rgb(kInk));
+    l.Pos(0, y).Size(760, static_cast<float>(size) * 2.2f);
+    return l;
+}
+
+ui::Node Btn(GameObject* parent, const std::string& name, const std::string& handler, std::function<void()> fn, const std::string& caption, float x,
+             float y, unsigned colour) {
+    return ui::Btn(parent, name, handler, std::move(fn), Color::Rgb(colour)).Size(360, 130).Pos(x, y).Round(52).Caption(caption, 52);
+}
+
+}  // namespace
+
+void BuildConnectionLostWindow() {
+    // Above the menu and the game content, which the screens add to their own canvas as they open.
+    auto canvas = ui::CanvasRoot("ConnectionCanvas", 5);
+    auto* lost = canvas.go->AddComponent<ConnectionLostWindow>();
+    auto box = Box(canvas, "connectionLostWindow", 860, 620);
+    lost->window = Ref<GameObject>(box.go->parent());
+    lost->titleText = Ref<Text>(Label(box, "titleText", ConnectionLostWindow::kTitle, 190, 64).text());
+    lost->messageText = Ref<Text>(Label(box, "messageText", ConnectionLostWindow::kReconnecting, 20, 48).text());
+    lost->okayButton = Ref<GameObject>(
+        Btn(box, "okayButton", "ConnectionLostWindow.OnOkay", Call(lost, [](ConnectionLostWindow& w) { w.OnOkay(); }), "Okay", 0, -190, kGreen).go);
+    box.go->parent()->SetActive(false);
+}

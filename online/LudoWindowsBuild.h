@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/GameObject.h"
+
+class InitMenuScript;
+class GameGUIController;
+
+// The Ludo scene's smaller windows, laid out apart from the menu and the match they serve.
+// Over every screen of the scene, on a canvas of its own.
+void BuildConnectionLostWindow();
