@@ -216,6 +216,7 @@ GameObject* MenuContent(GameObject* parent) {
     GameObject* redeem = Project::Scripts::Redeem::BuildRedeemScreen(root);
     Project::Scripts::Redeem::BuildRedeemButton(root, redeem)->rect.anchoredPosition = {0, -570};
     redeem->SetAsLastSibling();
+    BuildRateWindow(root, init);
     // Windows open on request only.
     cfg->gameObject().SetActive(false);
     view->gameObject().SetActive(false);

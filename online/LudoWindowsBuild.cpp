@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/ui/Build.h"
+#include "online/menu/InitMenuScript.h"
 #include "online/rooms/ConnectionLostWindow.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr unsigned kPanel = 0xFFF8E7, kInk = 0x2B2B2B, kGreen = 0x43A047;
+constexpr unsigned kPanel = 0xFFF8E7, kInk = 0x2B2B2B, kGreen = 0x43A047, kRed = 0xE5484D;
 
 template <class T, class F>
 std::function<void()> Call(T* target, F fn) {
@@ -51,5 +52,15 @@ void BuildConnectionLostWindow() {
     lost->messageText = Ref<Text>(Label(box, "messageText", ConnectionLostWindow::kReconnecting, 20, 48).text());
     lost->okayButton = Ref<GameObject>(
         Btn(box, "okayButton", "ConnectionLostWindow.OnOkay", Call(lost, [](ConnectionLostWindow& w) { w.OnOkay(); }), "Okay", 0, -190, kGreen).go);
+    box.go->parent()->SetActive(false);
+}
+
+void BuildRateWindow(GameObject* menu, InitMenuScript* init) {
+    auto box = Box(menu, "rateWindow", 880, 700);
+    Label(box, "rateTitle", "Enjoying Ludo?", 220, 64);
+    Label(box, "rateText", "Rate us and tell us what you think!", 50, 46);
+    Btn(box, "rateButton", "InitMenuScript.RateGame", Call(init, [](InitMenuScript& m) { m.RateGame(); }), "Rate Now", -200, -200, kGreen);
+    Btn(box, "laterButton", "InitMenuScript.CloseRateWindow", Call(init, [](InitMenuScript& m) { m.CloseRateWindow(); }), "Later", 200, -200, kRed);
+    init->rateWindow = Ref<GameObject>(box.go->parent());
     box.go->parent()->SetActive(false);
 }
