@@ -136,9 +136,16 @@ void GameGUIController::Handle(const Incoming& e) {
             }
             return;
         }
-        case static_cast<int>(RoomEventCode::PlayerStatus):
-            engine::Log::Info("Player status from " + e.nick + ": " + Text(e.data));
+        case static_cast<int>(RoomEventCode::PlayerStatus): {
+            std::string text = Text(e.data);
+            auto semi = text.find(';');
+            std::string status = text.substr(0, semi);
+            auto seat = semi == std::string::npos ? std::nullopt : LudoRules::ParseNumbers(text.substr(semi + 1), 1);
+            if ((status != "True" && status != "False") || !seat) return Reject(e, "the payload is not status;seat");
+            if ((*seat)[0] != SeatOfId(e.nick)) return Reject(e, "a player only tells its own status");
+            engine::Log::Info("Player status from " + e.nick + ": " + text);
             return;
+        }
         default: return;
     }
 }

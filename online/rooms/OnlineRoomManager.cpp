@@ -2,12 +2,14 @@
 
 #include <climits>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/GameManager.h"
+#include "online/ludo/GameGUIController.h"
 #include "online/menu/ControlAvatars.h"
 #include "online/menu/RandomName.h"
 #include "online/room/RoomNetwork.h"
@@ -45,6 +47,10 @@ void OnlineRoomManager::Awake() {
         RoomNetwork::ConnectUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID());
     }
     SetMyPlayerProperties();
+    engine::Ref<OnlineRoomManager> self(this);
+    pauseListener_ = engine::Application::AddPauseListener([self](bool paused) {
+        if (auto* s = self.get()) s->OnApplicationPause(paused);
+    });
 }
 
 void OnlineRoomManager::Start() {
@@ -53,7 +59,15 @@ void OnlineRoomManager::Start() {
     if (auto* c = staticVariables.get()) avatarSprites = c->avatars;
 }
 
-void OnlineRoomManager::OnDestroy() { Net().RemoveCallbackTarget(this); }
+void OnlineRoomManager::OnDestroy() {
+    Net().RemoveCallbackTarget(this);
+    engine::Application::RemovePauseListener(pauseListener_);
+}
+
+void OnlineRoomManager::OnApplicationPause(bool paused) {
+    // The others only hear of it while a match is on.
+    if (auto* gui = GameGUIController::Instance.get()) gui->SendPlayerStatus(paused);
+}
 
 void OnlineRoomManager::SetMyPlayerProperties() {
     // The nickname is the player id: the others tell players apart by it.

@@ -55,6 +55,8 @@ public:
     // The connection-lost window's button: back to the Ludo menu; the next search connects afresh.
     void ReturnToMenu();
     void EnsureConnected();
+    // The app went to the background or came back: a match in play tells the others.
+    void OnApplicationPause(bool paused);
 
     // Room service callbacks.
     void OnConnectedToMaster() override;
@@ -88,4 +90,5 @@ private:
     double createFailingSince_ = -1;
     std::function<void(const std::vector<Online::RoomListEntry>&)> listWaiter_;
     std::set<int> readySenders_;
+    int pauseListener_ = 0;
 };
