@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/ui/Build.h"
+#include "online/ludo/GameGUIController.h"
+#include "online/ludo/PlayerInfoController.h"
 #include "online/menu/InitMenuScript.h"
 #include "online/rooms/ConnectionLostWindow.h"
 
@@ -63,4 +65,35 @@ void BuildRateWindow(GameObject* menu, InitMenuScript* init) {
     Btn(box, "laterButton", "InitMenuScript.CloseRateWindow", Call(init, [](InitMenuScript& m) { m.CloseRateWindow(); }), "Later", 200, -200, kRed);
     init->rateWindow = Ref<GameObject>(box.go->parent());
     box.go->parent()->SetActive(false);
+}
+
+void BuildPlayerInfoWindows(GameObject* match, GameGUIController* gui) {
+    auto* info = match->AddComponent<PlayerInfoController>();
+    info->GUIController = Ref<GameGUIController>(gui);
+    gui->playerInfo = Ref<PlayerInfoController>(info);
+
+    auto card = Box(match, "PlayerInfoWindow", 800, 760);
+    info->infoAvatar = Ref<Image>(ui::Picture(card, "infoAvatar", "Avatar_1", 260, 260).Pos(0, 160).image());
+    info->infoName = Ref<Text>(Label(card, "infoName", "", -60, 56).text());
+    Btn(card, "closePlayerInfo", "PlayerInfoController.ClosePlayerInfo", Call(info, [](PlayerInfoController& p) { p.ClosePlayerInfo(); }), "Close", 0,
+        -250, kRed);
+    info->PlayerInfoWindow = Ref<GameObject>(card.go->parent());
+    card.go->parent()->SetActive(false);
+
+    auto invite = Box(match, "invitiationDialog", 860, 620);
+    Label(invite, "invitationTitle", "Friend Request", 190, 60);
+    info->invitationText = Ref<Text>(Label(invite, "invitationText", "", 30, 46).text());
+    Btn(invite, "acceptInvitation", "PlayerInfoController.AcceptInvitation", Call(info, [](PlayerInfoController& p) { p.AcceptInvitation(); }), "Accept",
+        -200, -190, kGreen);
+    Btn(invite, "declineInvitation", "PlayerInfoController.DeclineInvitation", Call(info, [](PlayerInfoController& p) { p.DeclineInvitation(); }),
+        "Decline", 200, -190, kRed);
+    info->invitiationDialog = Ref<GameObject>(invite.go->parent());
+    invite.go->parent()->SetActive(false);
+
+    auto added = Box(match, "addedFriendWindow", 800, 520);
+    info->addedFriendText = Ref<Text>(Label(added, "addedFriendText", "", 80, 48).text());
+    Btn(added, "closeAddedFriend", "PlayerInfoController.CloseAddedFriend", Call(info, [](PlayerInfoController& p) { p.CloseAddedFriend(); }), "Okay", 0,
+        -150, kGreen);
+    info->addedFriendWindow = Ref<GameObject>(added.go->parent());
+    added.go->parent()->SetActive(false);
 }

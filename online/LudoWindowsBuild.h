@@ -9,3 +9,5 @@ class GameGUIController;
 void BuildConnectionLostWindow();
 // The online menu's request for a rating, over the menu.
 void BuildRateWindow(engine::GameObject* menu, InitMenuScript* init);
+// The player-info window a seat's avatar opens, and the friend invitation with its accepted window.
+void BuildPlayerInfoWindows(engine::GameObject* match, GameGUIController* gui);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/scenarios/ludo/LudoDriver.h"
-#include "tests/support/RoomTesting.h"
+#include "tests/scenarios/ludo/PeerMatch.h"
 
 using namespace ludo_testing;
 using parlor::testing::PumpUntil;
@@ -23,24 +22,15 @@ TEST(LudoPlayerStatus, PauseAndResumeTellTheOthersDuringAMatchOnlyAndOnlyTheirOw
     o.settings = {"room_server=" + server.address()};
     AppHarness app(o);
     OpenLudo(app);
-    Configure(app, 0);
-    ASSERT_TRUE(StepUntil(app, [&] { return Rooms(app)["inRoom"].get<bool>(); }, 3));
     TestRoomClient peer(server.port(), "peer");
-    peer.client.SetLocalPlayerProperties({{"name", "Pia"}, {"avatar", "Avatar_2"}, {"player_id", "peer"}});
-    peer.client.JoinRandomRoom({{"m", "ClassicTwoPlayer100"}});
-    ASSERT_TRUE(PumpUntil([&] { return peer.rec.joined == 1; }, {&peer.client}, 5, [&] { app.Ok("step"); }));
-
+    MeetPeer(app, peer);
     // Still matchmaking: nothing to tell.
     EXPECT_EQ(app.Ok("app.pause", {{"paused", true}})["paused"], true);
     app.Ok("app.pause", {{"paused", false}});
-    app.Ok("wait", {{"for", {{"screen", "Ludo:Gameplay"}}}, {"timeout", 4}});
-    app.Ok("tap", {{"target", "classicClose"}});  // the rules card holds the game still
-    peer.client.RaiseEvent(179, 0);
-    ASSERT_TRUE(PumpUntil([&] { return app.Ok("state", {{"target", "GameGUIController"}})["state"].value("AllPlayersReady", false); },
-                          {&peer.client}, 5, [&] { app.Ok("step"); }));
+    BeginMatchWithPeer(app, peer);
     EXPECT_TRUE(StatusEvents(peer).empty());
 
-    json gui = app.Ok("state", {{"target", "GameGUIController"}})["state"];
+    json gui = Gui(app);
     int mine = gui["myIndex"], theirs = 1 - mine;
     app.Ok("app.pause", {{"paused", true}});
     app.Ok("app.pause", {{"paused", true}});  // no change, nothing sent
@@ -54,9 +44,9 @@ TEST(LudoPlayerStatus, PauseAndResumeTellTheOthersDuringAMatchOnlyAndOnlyTheirOw
     app.Ok("log.take");
     peer.client.RaiseEvent(180, "True;" + std::to_string(theirs));
     app.Ok("wait", {{"for", {{"log", "Player status from peer: True;" + std::to_string(theirs)}}}, {"timeout", 2}});
-    int ignored = app.Ok("state", {{"target", "GameGUIController"}})["state"]["ignoredEvents"];
+    int ignored = Gui(app)["ignoredEvents"];
     for (const std::string& forged : std::vector<std::string>{"True;" + std::to_string(mine), "Maybe;" + std::to_string(theirs), "True"}) peer.client.RaiseEvent(180, forged);
     app.Ok("wait", {{"for", {{"log", "Ignored match event 180 from peer: the payload is not status;seat"}}}, {"timeout", 2}});
     app.Ok("advance", {{"seconds", 0.3}});
-    EXPECT_EQ(app.Ok("state", {{"target", "GameGUIController"}})["state"]["ignoredEvents"], ignored + 3);
+    EXPECT_EQ(Gui(app)["ignoredEvents"], ignored + 3);
 }
