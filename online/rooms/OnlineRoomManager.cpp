@@ -64,11 +64,6 @@ void OnlineRoomManager::OnDestroy() {
     engine::Application::RemovePauseListener(pauseListener_);
 }
 
-void OnlineRoomManager::OnApplicationPause(bool paused) {
-    // The others only hear of it while a match is on.
-    if (auto* gui = GameGUIController::Instance.get()) gui->SendPlayerStatus(paused);
-}
-
 void OnlineRoomManager::SetMyPlayerProperties() {
     // The nickname is the player id: the others tell players apart by it.
     Net().SetNickName(PlayerData::PlayerID());
@@ -77,14 +72,6 @@ void OnlineRoomManager::SetMyPlayerProperties() {
 }
 
 // ---- random match ----
-
-void OnlineRoomManager::EnsureConnected() {
-    // A session given up after a lost connection starts again with the next search.
-    if (Net().status() == Online::RoomClient::Status::Disconnected) {
-        RoomNetwork::ConnectUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID());
-        SetMyPlayerProperties();
-    }
-}
 
 void OnlineRoomManager::JoinRoomAndStartGame() {
     EnsureConnected();
@@ -238,56 +225,6 @@ void OnlineRoomManager::CloseAndHideRoom() {
     Net().SetRoomVisible(false);
 }
 
-// ---- bots ----
-
-void OnlineRoomManager::LoadBots() {
-    CloseAndHideRoom();
-    if (IsMaster())
-        Invoke("AddBots", kStartDelaySeconds, [this] { AddBots(); });
-    else
-        AddBots();
-}
-
-void OnlineRoomManager::AddBots() {
-    auto& gm = GM();
-    if (RoomPlayers() >= gm.requiredPlayers) return;
-    if (IsMaster()) Net().RaiseEvent(static_cast<int>(RoomEventCode::StartWithBots), nullptr, true);
-    std::vector<std::string> names;
-    if (auto* rn = RandomName::Instance.get()) names = rn->GetNames(gm.requiredPlayers - 1);
-    for (int i = 0; i <= gm.requiredPlayers - 2 && i < 3; ++i)
-        if (gm.opponentsIDs[static_cast<std::size_t>(i)].empty()) StartCoroutine(AddBot(i, names, serial_));
-}
-
-engine::Routine OnlineRoomManager::AddBot(int i, std::vector<std::string> nameList, int serial) {
-    co_await engine::Wait::Seconds(MatchRules::BotSeatDelay(i, MatchRules::EngineDraws()));
-    auto& gm = GM();
-    auto seat = static_cast<std::size_t>(i);
-    // A room left meanwhile, or a seat taken meanwhile, gets no bot.
-    if (serial != serial_ || !Net().InRoom() || !gm.opponentsIDs[seat].empty()) co_return;
-    if (avatarSprites.size() > 1)
-        gm.opponentsAvatars[seat] = avatarSprites[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(avatarSprites.size()) - 1))];
-    else if (!avatarSprites.empty())
-        gm.opponentsAvatars[seat] = avatarSprites.front();
-    gm.opponentsIDs[seat] = MatchRules::BotId(i);
-    gm.opponentsNames[seat] = seat < nameList.size() ? nameList[seat] : MatchRules::BotId(i);
-    PlayerJoined(i, gm.opponentsIDs[seat]);
-}
-
-std::string OnlineRoomManager::generateBotMoves() { return MatchRules::GenerateBotScript(GM().playerTime, MatchRules::EngineDraws()); }
-
-void OnlineRoomManager::extractBotMoves(const std::string& data) {
-    auto& gm = GM();
-    gm.botDiceValues.clear();
-    gm.botDelays.clear();
-    auto script = MatchRules::ParseBotScript(data);
-    if (!script) {
-        engine::Log::Error("Ignored a malformed bot script of " + std::to_string(data.size()) + " characters");
-        return;
-    }
-    gm.botDiceValues = std::move(script->diceValues);
-    gm.botDelays = std::move(script->delays);
-}
-
 // ---- private rooms ----
 
 void OnlineRoomManager::CreatePrivateRoom() {
@@ -412,48 +349,6 @@ void OnlineRoomManager::LeaveRoom() {
 }
 
 void OnlineRoomManager::CancelSearch() { ++serial_; }
-
-void OnlineRoomManager::OnConnectedToMaster() {
-    isInMaster = true;
-    Net().JoinLobby();
-}
-
-void OnlineRoomManager::OnJoinedLobby() { isInLobby = true; }
-
-void OnlineRoomManager::OnDisconnected(const std::string& cause) {
-    engine::Log::Warning("Disconnected from the room service: " + cause);
-    isInLobby = false;
-    isInMaster = false;
-    bool heldRoom = !roomname.empty();
-    if (Net().ReconnectAndRejoin()) {
-        if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowReconnecting(heldRoom);
-        return;
-    }
-    engine::Log::Error("Cannot reconnect to the room service");
-    GiveUpConnection();
-}
-
-void OnlineRoomManager::GiveUpConnection() {
-    Net().Disconnect();
-    isInLobby = false;
-    isInMaster = false;
-    ++serial_;
-    roomOwner = false;
-    roomname.clear();
-    GM().roomOwner = false;
-    CancelInvoke("StartGameWithBots");
-    CancelInvoke("startGameScene");
-    CancelInvoke("AddBots");
-    if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowFailed();
-}
-
-void OnlineRoomManager::ReturnToMenu() {
-    // The match or search went with the connection: nothing of it is kept.
-    if (auto* sm = Ludo::Scripts::Screens::ScreenManager::Instance.get()) sm->Show("MainMenu");
-    if (auto* v = View()) v->gameObject().SetActive(false);
-    GM().resetAllData();
-    RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
-}
 
 int OnlineRoomManager::OthersInRoom() const { return static_cast<int>(Net().Others().size()); }
 
