@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -39,6 +40,7 @@ void Engine::Reset() {
     Camera::main = nullptr;
     MainThreadQueue::Drain();
     Time::Reset();
+    Application::ResetPause();
 }
 
 }  // namespace engine

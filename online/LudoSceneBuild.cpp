@@ -9,6 +9,7 @@
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/GameManager.h"
 #include "online/LudoScene.h"
+#include "online/LudoWindowsBuild.h"
 #include "online/ludo/LudoMatchBuild.h"
 #include "online/menu/ControlAvatars.h"
 #include "online/menu/EnterPrivateCodeDialogController.h"
@@ -215,6 +216,7 @@ GameObject* MenuContent(GameObject* parent) {
     GameObject* redeem = Project::Scripts::Redeem::BuildRedeemScreen(root);
     Project::Scripts::Redeem::BuildRedeemButton(root, redeem)->rect.anchoredPosition = {0, -570};
     redeem->SetAsLastSibling();
+    BuildRateWindow(root, init);
     // Windows open on request only.
     cfg->gameObject().SetActive(false);
     view->gameObject().SetActive(false);
@@ -245,4 +247,5 @@ void BuildLudoScene() {
     Ludo::Scripts::Screens::LudoHost::CurrentMode = [] { return static_cast<int>(GameManager::Instance().mode); };
     Ludo::Scripts::Screens::LudoHost::SetGameScene = [](GameObject* game) { GameManager::Instance().gameScene = Ref<GameObject>(game); };
     Ludo::Scripts::Screens::BuildLudoHost(&MenuContent, &GameContent);
+    BuildConnectionLostWindow();
 }

@@ -151,6 +151,12 @@ json Driver::Dispatch(const std::string& cmd, const json& req) {
         if (AutomationHooks::netChanged) AutomationHooks::netChanged(on);
         return Answer({{"reachable", on}});
     }
+    if (cmd == "app.pause") {
+        const json& v = Need(req, "paused");
+        if (!v.is_boolean()) throw DriverError("'paused' must be true or false");
+        Application::SetPaused(v.get<bool>());
+        return Answer({{"paused", Application::isPaused}});
+    }
     if (cmd == "ads") {
         if (!AutomationHooks::ads) throw DriverError("no ad network: the ads framework is not running");
         for (const char* k : {"fill", "reward"})

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,28 @@ public:
         if (urlOpener) urlOpener(url);
     }
 
+    // The app went to the background (true) or came back (false): the window lost or got its
+    // focus, or automation said so. Listeners hear each change once, in the order they were added.
+    static inline bool isPaused = false;
+    static int AddPauseListener(std::function<void(bool paused)> fn) {
+        pauseListeners_.push_back({++nextPauseListener_, std::move(fn)});
+        return nextPauseListener_;
+    }
+    static void RemovePauseListener(int id) {
+        std::erase_if(pauseListeners_, [id](const auto& l) { return l.first == id; });
+    }
+    static void SetPaused(bool paused) {
+        if (paused == isPaused) return;
+        isPaused = paused;
+        auto listeners = pauseListeners_;  // a listener may remove itself
+        for (auto& l : listeners)
+            if (l.second) l.second(paused);
+    }
+    static void ResetPause() {
+        isPaused = false;
+        pauseListeners_.clear();
+    }
+
     static inline bool quitRequested = false;
     static inline std::vector<std::function<void()>> quitting;  // run once when quitting
     static void Quit() { quitRequested = true; }
@@ -37,6 +60,10 @@ public:
         quitting.clear();
         for (auto& h : handlers) h();
     }
+
+private:
+    static inline std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
+    static inline int nextPauseListener_ = 0;
 };
 
 struct SleepTimeout {

@@ -14,6 +14,7 @@ class GameFinishWindowController;
 class PlayerAvatarController;
 class UpdatePlayerTimer;
 class LudoGameHost;
+class PlayerInfoController;
 
 // A seat of the match in sorted order.
 struct PlayerObject {
@@ -41,6 +42,7 @@ public:
     engine::Ref<engine::Text> ChatButtonText;
     engine::Ref<LudoGameController> miniGame;
     engine::Ref<LudoGameHost> host;
+    engine::Ref<PlayerInfoController> playerInfo;  // the player-info window and the friend invitation
     bool SecondPlayerOnDiagonal = true;  // two players face each other across the board
     std::array<engine::Ref<PlayerAvatarController>, 4> Players;  // by visual seat
     std::array<engine::Ref<UpdatePlayerTimer>, 4> PlayersTimers;

@@ -6,6 +6,7 @@
 #include "online/ludo/GameGUIController.h"
 #include "online/ludo/LudoGameController.h"
 #include "online/ludo/PlayerAvatarController.h"
+#include "online/ludo/PlayerInfoController.h"
 #include "online/room/RoomNetwork.h"
 
 namespace {
@@ -20,7 +21,8 @@ bool IsMatchEvent(int code) {
         case static_cast<int>(RoomEventCode::SendChatMessage):
         case static_cast<int>(RoomEventCode::SendChatEmojiMessage):
         case static_cast<int>(RoomEventCode::FinishedGame):
-        case static_cast<int>(RoomEventCode::PlayerStatus): return true;
+        case static_cast<int>(RoomEventCode::PlayerStatus):
+        case static_cast<int>(RoomEventCode::AddFriend): return true;
         default: return false;
     }
 }
@@ -75,6 +77,7 @@ void GameGUIController::Handle(const Incoming& e) {
     if (e.code == -1) {
         int seat = SeatOfId(e.nick);
         if (seat >= 0) setPlayerDisconnected(seat);
+        if (auto* info = playerInfo.get()) info->PlayerLeft(e.nick);
         return;
     }
     if (FinishWindowActive && e.code != static_cast<int>(RoomEventCode::SendChatMessage)) return;
@@ -136,9 +139,22 @@ void GameGUIController::Handle(const Incoming& e) {
             }
             return;
         }
-        case static_cast<int>(RoomEventCode::PlayerStatus):
-            engine::Log::Info("Player status from " + e.nick + ": " + Text(e.data));
+        case static_cast<int>(RoomEventCode::AddFriend): {
+            // Whatever the payload says, the invitation is from the stamped sender, a player of this match.
+            if (SeatOfId(e.nick) < 0 || e.nick == myId) return Reject(e, "not another player of this match");
+            if (auto* info = playerInfo.get()) info->ShowInvitation(e.nick);
             return;
+        }
+        case static_cast<int>(RoomEventCode::PlayerStatus): {
+            std::string text = Text(e.data);
+            auto semi = text.find(';');
+            std::string status = text.substr(0, semi);
+            auto seat = semi == std::string::npos ? std::nullopt : LudoRules::ParseNumbers(text.substr(semi + 1), 1);
+            if ((status != "True" && status != "False") || !seat) return Reject(e, "the payload is not status;seat");
+            if ((*seat)[0] != SeatOfId(e.nick)) return Reject(e, "a player only tells its own status");
+            engine::Log::Info("Player status from " + e.nick + ": " + text);
+            return;
+        }
         default: return;
     }
 }

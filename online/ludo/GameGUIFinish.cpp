@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Pref.h"
 #include "online/GameManager.h"
+#include "online/LudoPrefs.h"
 #include "online/ludo/GameDiceController.h"
 #include "online/ludo/GameFinishWindowController.h"
 #include "online/ludo/GameGUIController.h"
@@ -20,7 +21,6 @@ using Project::Scripts::Entity::PlayerData;
 namespace {
 GameManager& GM() { return GameManager::Instance(); }
 Online::RoomClient& Net() { return Online::RoomNetwork::Client(); }
-inline const engine::Pref<int32_t> kGamesPlayed{"GamesPlayed", 1};
 }  // namespace
 
 void GameGUIController::FinishedGame() {
@@ -154,7 +154,7 @@ void GameGUIController::LeaveGame(bool finishWindow) {
             if (auto* win = w->Window.get()) win->SetActive(true);
         return;
     }
-    kGamesPlayed.Set(kGamesPlayed.Get() + 1);
+    LudoPrefs::kGamesPlayed.Set(LudoPrefs::kGamesPlayed.Get() + 1);
     if (auto* w = GameFinishWindow.get())
         if (auto* win = w->Window.get()) win->SetActive(false);
     if (auto* p = pauseMenuWindow.get()) p->SetActive(false);

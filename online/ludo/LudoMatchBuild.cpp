@@ -9,7 +9,9 @@
 #include "online/ludo/GameGUIController.h"
 #include "online/ludo/LudoGameController.h"
 #include "online/ludo/LudoPawnController.h"
+#include "online/LudoWindowsBuild.h"
 #include "online/ludo/PlayerAvatarController.h"
+#include "online/ludo/PlayerInfoController.h"
 #include "online/ludo/UpdatePlayerTimer.h"
 #include "online/rooms/LudoGameHost.h"
 
@@ -89,6 +91,7 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     gui->Players[static_cast<std::size_t>(v)] = Ref<PlayerAvatarController>(panel);
     auto ring = Sized(panelNode, "timer", Color::Rgb(kGold), 168, 168).Pos(-75, 0).Round(84);
     ring.image()->fillMethod = Image::FillMethod::Radial360;
+    ring.image()->raycastTarget = false;  // a tap goes through to the avatar
     auto* timer = ring.go->AddComponent<UpdatePlayerTimer>();
     timer->timerObject = Ref<GameObject>(ring.go);
     timer->timer = Ref<Image>(ring.image());
@@ -96,6 +99,12 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     gui->PlayersTimers[static_cast<std::size_t>(v)] = Ref<UpdatePlayerTimer>(timer);
     auto avatar = ui::Picture(panelNode, "avatar", "Avatar_1", 140, 140).Pos(-75, 0);
     panel->Avatar = Ref<Image>(avatar.image());
+    auto* avatarButton = avatar.go->AddComponent<Button>();
+    avatarButton->Bind("PlayerInfoController.ShowPlayerInfo:" + std::to_string(v), Call(gui, [v](GameGUIController& g) {
+                           if (auto* info = g.playerInfo.get()) info->ShowPlayerInfo(v);
+                       }));
+    avatarButton->targetGraphic = Ref<Graphic>(avatar.image());
+    avatar.image()->raycastTarget = true;
     auto name = ui::Label(panelNode, "name", "", 38, Color::Rgb(kInk));
     name.Pos(85, 40).Size(150, 60);
     panel->Name = Ref<Text>(name.text());
@@ -250,4 +259,5 @@ void BuildLudoMatch(GameObject* root, LudoGameHost* host) {
     tipButton.go->SetActive(false);
     gui->TIPButtonObject = Ref<GameObject>(tipButton.go);
     BuildWindows(match, gui);
+    BuildPlayerInfoWindows(match, gui);
 }

@@ -180,4 +180,6 @@ float BotDelayAt(const BotScript& script, int counter) {
     return script.delays[static_cast<std::size_t>(((counter + 1) % n + n) % n)];
 }
 
+bool RateWindowDue(int gamesPlayed, int gameRated) { return gameRated == 0 && gamesPlayed % kRateEveryGames == 0; }
+
 }  // namespace MatchRules

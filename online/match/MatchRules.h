@@ -97,4 +97,8 @@ int BotDiceAt(const BotScript& script, int counter);
 float BotDelayAt(const BotScript& script, int counter);
 std::string FloatText(float v);
 
+// The online menu asks for a rating every eighth game until the player has rated.
+inline constexpr int kRateEveryGames = 8;
+bool RateWindowDue(int gamesPlayed, int gameRated);
+
 }  // namespace MatchRules

@@ -3,9 +3,11 @@
 #include "framework/analytics/VQAnalytics.h"
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/GameManager.h"
+#include "online/LudoPrefs.h"
 #include "online/menu/ControlAvatars.h"
 #include "online/menu/GameConfigrationController.h"
 #include "shell/base/ContentManager.h"
+#include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
 
 using Project::Scripts::Entity::PlayerData;
@@ -20,6 +22,12 @@ void InitMenuScript::OnEnable() {
     if (auto* t = playerName.get()) t->text = PlayerData::PlayerName();
     if (auto* a = playerAvatar.get()) a->sprite = PlayerData::CurrentAvatar();
     Update();
+    if (MatchRules::RateWindowDue(LudoPrefs::kGamesPlayed.Get(), LudoPrefs::kGameRated.Get())) {
+        if (auto* w = rateWindow.get()) w->SetActive(true);
+        // Counted on, so the window comes once in every eight games, not on every return to the menu.
+        LudoPrefs::kGamesPlayed.Set(LudoPrefs::kGamesPlayed.Get() + 1);
+        engine::PlayerPrefs::Save();
+    }
     engine::Ref<InitMenuScript> self(this);
     backHandler_ = Ludo::Scripts::Screens::ScreenManager::OnBackAction.AddListener(
         [self] {
@@ -49,8 +57,20 @@ void InitMenuScript::ShowMasterInfo() {
     if (auto* p = masterInfoPanel.get()) p->SetActive(true);
 }
 
+void InitMenuScript::RateGame() {
+    LudoPrefs::kGameRated.Set(1);
+    engine::PlayerPrefs::Save();
+    Project::Scripts::Base::Utility::RateApp();
+    CloseRateWindow();
+}
+
+void InitMenuScript::CloseRateWindow() {
+    if (auto* w = rateWindow.get()) w->SetActive(false);
+}
+
 void InitMenuScript::OnBack() {
     // The innermost window closes first; the menu itself goes back to the app's menu.
+    if (Shown(rateWindow.get())) return CloseRateWindow();
     if (Shown(masterInfoPanel.get())) return masterInfoPanel->SetActive(false);
     if (Shown(codeDialog.get())) return codeDialog->SetActive(false);
     if (auto* m = matchmaking.get(); m && m->gameObject().activeSelf()) {
@@ -66,5 +86,5 @@ nlohmann::json InitMenuScript::Describe() const {
     auto* c = configuration.get();
     auto* m = matchmaking.get();
     return {{"configuration", c && c->gameObject().activeSelf()}, {"codeDialog", Shown(codeDialog.get())},
-            {"matchmaking", m && m->gameObject().activeSelf()}, {"masterInfoPanel", Shown(masterInfoPanel.get())}};
+            {"matchmaking", m && m->gameObject().activeSelf()}, {"masterInfoPanel", Shown(masterInfoPanel.get())}, {"rateWindow", Shown(rateWindow.get())}};
 }

@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::GameObject> codeDialog;
     engine::Ref<ControlAvatars> matchmaking;
     engine::Ref<engine::GameObject> masterInfoPanel;
+    engine::Ref<engine::GameObject> rateWindow;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -24,6 +25,9 @@ public:
     void ShowGameConfiguration(int index);
     void ShowMasterInfo();
     void OnBack();
+    // The rate window's buttons: the store page (and never asked again), or not now.
+    void RateGame();
+    void CloseRateWindow();
     nlohmann::json Describe() const override;
 
 private:

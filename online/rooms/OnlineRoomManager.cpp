@@ -2,15 +2,18 @@
 
 #include <climits>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/GameManager.h"
+#include "online/ludo/GameGUIController.h"
 #include "online/menu/ControlAvatars.h"
 #include "online/menu/RandomName.h"
 #include "online/room/RoomNetwork.h"
+#include "online/rooms/ConnectionLostWindow.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/screens/BaseScreenManager.h"
@@ -44,6 +47,10 @@ void OnlineRoomManager::Awake() {
         RoomNetwork::ConnectUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID());
     }
     SetMyPlayerProperties();
+    engine::Ref<OnlineRoomManager> self(this);
+    pauseListener_ = engine::Application::AddPauseListener([self](bool paused) {
+        if (auto* s = self.get()) s->OnApplicationPause(paused);
+    });
 }
 
 void OnlineRoomManager::Start() {
@@ -52,7 +59,10 @@ void OnlineRoomManager::Start() {
     if (auto* c = staticVariables.get()) avatarSprites = c->avatars;
 }
 
-void OnlineRoomManager::OnDestroy() { Net().RemoveCallbackTarget(this); }
+void OnlineRoomManager::OnDestroy() {
+    Net().RemoveCallbackTarget(this);
+    engine::Application::RemovePauseListener(pauseListener_);
+}
 
 void OnlineRoomManager::SetMyPlayerProperties() {
     // The nickname is the player id: the others tell players apart by it.
@@ -64,6 +74,7 @@ void OnlineRoomManager::SetMyPlayerProperties() {
 // ---- random match ----
 
 void OnlineRoomManager::JoinRoomAndStartGame() {
+    EnsureConnected();
     json filter = {{RoomKeys::Match, MatchRules::MatchKey(GM().mode, GM().type, GM().payoutCoins)}};
     StartCoroutine(WaitThenJoinRandom(filter, ++serial_));
 }
@@ -110,6 +121,9 @@ void OnlineRoomManager::OnJoinedRoom() {
     if (!room) return;
     if (Net().LastJoinWasRejoin()) {
         engine::Log::Info("Rejoined room " + room->name);
+        // Connected again, and leaving the room lands in the lobby: later searches must not wait for it.
+        isInMaster = true;
+        isInLobby = true;
         return;
     }
     roomname = room->name;
@@ -211,59 +225,10 @@ void OnlineRoomManager::CloseAndHideRoom() {
     Net().SetRoomVisible(false);
 }
 
-// ---- bots ----
-
-void OnlineRoomManager::LoadBots() {
-    CloseAndHideRoom();
-    if (IsMaster())
-        Invoke("AddBots", kStartDelaySeconds, [this] { AddBots(); });
-    else
-        AddBots();
-}
-
-void OnlineRoomManager::AddBots() {
-    auto& gm = GM();
-    if (RoomPlayers() >= gm.requiredPlayers) return;
-    if (IsMaster()) Net().RaiseEvent(static_cast<int>(RoomEventCode::StartWithBots), nullptr, true);
-    std::vector<std::string> names;
-    if (auto* rn = RandomName::Instance.get()) names = rn->GetNames(gm.requiredPlayers - 1);
-    for (int i = 0; i <= gm.requiredPlayers - 2 && i < 3; ++i)
-        if (gm.opponentsIDs[static_cast<std::size_t>(i)].empty()) StartCoroutine(AddBot(i, names, serial_));
-}
-
-engine::Routine OnlineRoomManager::AddBot(int i, std::vector<std::string> nameList, int serial) {
-    co_await engine::Wait::Seconds(MatchRules::BotSeatDelay(i, MatchRules::EngineDraws()));
-    auto& gm = GM();
-    auto seat = static_cast<std::size_t>(i);
-    // A room left meanwhile, or a seat taken meanwhile, gets no bot.
-    if (serial != serial_ || !Net().InRoom() || !gm.opponentsIDs[seat].empty()) co_return;
-    if (avatarSprites.size() > 1)
-        gm.opponentsAvatars[seat] = avatarSprites[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(avatarSprites.size()) - 1))];
-    else if (!avatarSprites.empty())
-        gm.opponentsAvatars[seat] = avatarSprites.front();
-    gm.opponentsIDs[seat] = MatchRules::BotId(i);
-    gm.opponentsNames[seat] = seat < nameList.size() ? nameList[seat] : MatchRules::BotId(i);
-    PlayerJoined(i, gm.opponentsIDs[seat]);
-}
-
-std::string OnlineRoomManager::generateBotMoves() { return MatchRules::GenerateBotScript(GM().playerTime, MatchRules::EngineDraws()); }
-
-void OnlineRoomManager::extractBotMoves(const std::string& data) {
-    auto& gm = GM();
-    gm.botDiceValues.clear();
-    gm.botDelays.clear();
-    auto script = MatchRules::ParseBotScript(data);
-    if (!script) {
-        engine::Log::Error("Ignored a malformed bot script of " + std::to_string(data.size()) + " characters");
-        return;
-    }
-    gm.botDiceValues = std::move(script->diceValues);
-    gm.botDelays = std::move(script->delays);
-}
-
 // ---- private rooms ----
 
 void OnlineRoomManager::CreatePrivateRoom() {
+    EnsureConnected();
     auto& gm = GM();
     gm.JoinedByID = false;
     std::string code = MatchRules::PrivateRoomCode(MatchRules::EngineDraws());
@@ -384,24 +349,6 @@ void OnlineRoomManager::LeaveRoom() {
 }
 
 void OnlineRoomManager::CancelSearch() { ++serial_; }
-
-void OnlineRoomManager::OnConnectedToMaster() {
-    isInMaster = true;
-    Net().JoinLobby();
-}
-
-void OnlineRoomManager::OnJoinedLobby() { isInLobby = true; }
-
-void OnlineRoomManager::OnDisconnected(const std::string& cause) {
-    engine::Log::Warning("Disconnected from the room service: " + cause);
-    isInLobby = false;
-    isInMaster = false;
-    if (Net().ReconnectAndRejoin()) return;
-    engine::Log::Error("Cannot reconnect to the room service");
-    roomOwner = false;
-    GM().roomOwner = false;
-    GM().resetAllData();
-}
 
 int OnlineRoomManager::OthersInRoom() const { return static_cast<int>(Net().Others().size()); }
 

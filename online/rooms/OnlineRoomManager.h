@@ -50,6 +50,13 @@ public:
     std::string generateBotMoves();
     void extractBotMoves(const std::string& data);
     int OthersInRoom() const;
+    // A reconnect that failed or took too long: the session is over, the window offers the menu.
+    void GiveUpConnection();
+    // The connection-lost window's button: back to the Ludo menu; the next search connects afresh.
+    void ReturnToMenu();
+    void EnsureConnected();
+    // The app went to the background or came back: a match in play tells the others.
+    void OnApplicationPause(bool paused);
 
     // Room service callbacks.
     void OnConnectedToMaster() override;
@@ -83,4 +90,5 @@ private:
     double createFailingSince_ = -1;
     std::function<void(const std::vector<Online::RoomListEntry>&)> listWaiter_;
     std::set<int> readySenders_;
+    int pauseListener_ = 0;
 };

@@ -91,6 +91,13 @@ void Handle(const SDL_Event& e, const Letterbox& box, float pointScale) {
         case SDL_QUIT:
             Application::Quit();
             break;
+        case SDL_WINDOWEVENT:
+            // A desktop app is "in the background" while its window is minimised or has no focus.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Application::SetPaused(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                Application::SetPaused(false);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
