@@ -35,6 +35,8 @@ void ContentSystem::StopWorker() {
     {
         std::lock_guard lock(queueMutex_);
         stop_ = true;
+        // Jobs that will never run are no longer work in flight.
+        for (size_t i = 0; i < jobs_.size(); ++i) engine::AsyncWork::End();
         jobs_.clear();
     }
     wake_.notify_all();
