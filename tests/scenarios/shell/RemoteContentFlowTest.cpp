@@ -67,7 +67,8 @@ TEST(RemoteContentFlow, TheShippedBuildHasEveryGameGroupAtStart) {
     app.Ok("step", {{"frames", 2}});
     // Nothing is fetched, so no tile ever says it is downloading.
     for (int frame = 0; frame < 60; ++frame) {
-        for (auto& t : app.Ok("texts")["texts"]) EXPECT_EQ(t.get<std::string>().rfind("Downloading", 0), std::string::npos) << frame;
+        const json texts = app.Ok("texts")["texts"];
+        for (auto& t : texts) EXPECT_EQ(t.get<std::string>().rfind("Downloading", 0), std::string::npos) << frame;
         app.Ok("step");
     }
     json state = app.Ok("state", {{"target", "RemoteContent"}})["state"];
