@@ -64,7 +64,7 @@ void BM_ComputerMove(benchmark::State& state) {
         state.counters["goal_p99_ms"] = kGoalP99Ms;
         state.counters["meets_goal"] = p99 <= kGoalP99Ms ? 1 : 0;
     }
-    state.SetLabel(std::string(SpecOf(type).option) + " " + LevelName(level));
+    state.SetLabel(std::string(ShapeOf(type).option) + " " + LevelName(level));
 }
 
 void Cases(benchmark::internal::Benchmark* b) {

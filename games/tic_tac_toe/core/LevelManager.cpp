@@ -41,9 +41,9 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::Init(engine::GameObject* t) {
-    const Rules::BoardSpec* spec = Rules::SpecAt(gridIndex);
-    if (!spec || !grids[static_cast<size_t>(gridIndex)]) return;
-    match_ = Rules::Match(spec->type);
+    const Rules::BoardShape* shape = Rules::ShapeAt(gridIndex);
+    if (!shape || !grids[static_cast<size_t>(gridIndex)]) return;
+    match_ = Rules::Match(shape->type);
     isGameOver = false;
     auto* grid = engine::Instantiate(grids[static_cast<size_t>(gridIndex)], t);
     grid->rect.anchoredPosition = {0, 100};
@@ -59,7 +59,7 @@ void LevelManager::InitText(const std::vector<engine::Ref<Box>>& boxes) {
         boxTexts.emplace_back(label);
     }
     // Every board keeps its cells by row and column, so one line checker serves all sizes.
-    const int n = match_.spec().size;
+    const int n = match_.shape().size;
     if (static_cast<int>(boxes.size()) != n * n) return;
     boxesArray.assign(static_cast<size_t>(n), std::vector<engine::Ref<Box>>(static_cast<size_t>(n)));
     for (int i = 0; i < n; ++i)
@@ -79,7 +79,7 @@ void LevelManager::CheckWin(int i, int j, const std::string& v) {
         for (Rules::Cell c : out.lines.back())
             if (auto* box = boxesArray[static_cast<size_t>(c.row)][static_cast<size_t>(c.col)].get())
                 points.emplace_back(&box->gameObject());
-        if (auto* line = winLine.get()) line->SetupLine(points, match_.spec().lineWidth);
+        if (auto* line = winLine.get()) line->SetupLine(points, match_.shape().lineWidth);
     }
     if (out.over) GameOver(out.lines.empty() ? "draw" : v);
     SwitchSide();
@@ -206,7 +206,7 @@ std::string LevelManager::FieldText(int i) const {
 nlohmann::json LevelManager::Describe() const {
     nlohmann::json cells = nlohmann::json::array();
     // The board as its labels show it, row by row.
-    const int n = match_.spec().size;
+    const int n = match_.shape().size;
     if (static_cast<int>(boxTexts.size()) == n * n)
         for (int i = 0; i < n; ++i) {
             nlohmann::json row = nlohmann::json::array();
@@ -216,7 +216,7 @@ nlohmann::json LevelManager::Describe() const {
             }
             cells.push_back(row);
         }
-    const Rules::BoardSpec& type = Rules::SpecOf(boardType);
+    const Rules::BoardShape& type = Rules::ShapeOf(boardType);
     return {{"boardType", type.name},
             {"gridIndex", gridIndex},
             {"PlayerInput", PlayerInput()},

@@ -14,13 +14,13 @@ using namespace engine;
 namespace {
 constexpr float kBoardSide = 960;
 
-GameObject* BuildBoard(const Rules::BoardSpec& spec, GameObject* parent) {
-    const int n = spec.size;
+GameObject* BuildBoard(const Rules::BoardShape& shape, GameObject* parent) {
+    const int n = shape.size;
     const float pitch = kBoardSide / static_cast<float>(n);
     const float gap = n <= 3 ? 18 : n <= 7 ? 10 : 6;
     const float side = pitch - gap;
     // No backing picture: the board's frame is drawn in the world, under the winning line.
-    auto board = ui::Group(parent, std::string("Grid") + spec.option);
+    auto board = ui::Group(parent, std::string("Grid") + shape.option);
     board.go->rect = {};
     board.Size(kBoardSide, kBoardSide);
     board.go->AddComponent<CanvasGroup>();
@@ -52,7 +52,7 @@ GameObject* BuildBoard(const Rules::BoardSpec& spec, GameObject* parent) {
 }  // namespace
 
 Prefab BoardTemplate(Rules::BoardType type) {
-    return [type](GameObject* parent) { return BuildBoard(Rules::SpecOf(type), parent); };
+    return [type](GameObject* parent) { return BuildBoard(Rules::ShapeOf(type), parent); };
 }
 
 }  // namespace Tic_Tac_Toe::Scripts::Entity

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
-#include "games/tic_tac_toe/rules/BoardSpec.h"
+#include "games/tic_tac_toe/rules/BoardShape.h"
 
 namespace Tic_Tac_Toe::Scripts::Entity {
 

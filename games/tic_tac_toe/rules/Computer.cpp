@@ -27,7 +27,7 @@ std::vector<Cell> WinningCells(const Match& match, char mark) {
     Grid g = match.grid();
     for (Cell c : match.FreeCells()) {
         g.Set(c, mark);
-        if (!CompletedLines(g, c, match.spec().run).empty()) cells.push_back(c);
+        if (!CompletedLines(g, c, match.shape().run).empty()) cells.push_back(c);
         g.Set(c, kEmpty);
     }
     return cells;
@@ -43,7 +43,7 @@ int Pick(const Draw& draw, int count) {
 // Full search of the 3 x 3 tree from the side to move: +(10 - depth) for a win, 0 for a draw.
 class SmallBoardSearch {
 public:
-    explicit SmallBoardSearch(const Match& m) : grid_(m.grid()), run_(m.spec().run) { memo_.fill(kUnknown); }
+    explicit SmallBoardSearch(const Match& m) : grid_(m.grid()), run_(m.shape().run) { memo_.fill(kUnknown); }
 
     Cell Best(char me, int filled) {
         Cell best{-1, -1};
@@ -144,13 +144,13 @@ std::optional<Cell> HardMove(const Match& match) {
     auto free = match.FreeCells();
     if (free.empty()) return std::nullopt;
     const char me = match.toMove();
-    if (match.spec().size == 3) return SmallBoardSearch(match).Best(me, match.totalMoves());
+    if (match.shape().size == 3) return SmallBoardSearch(match).Best(me, match.totalMoves());
     if (auto wins = WinningCells(match, me); !wins.empty()) return wins.front();
     if (auto threats = WinningCells(match, Opponent(me)); threats.size() == 1) return threats.front();
     Cell best = free.front();
-    RunScore bestScore = ScoreRun(match.grid(), best, me, match.spec().run);
+    RunScore bestScore = ScoreRun(match.grid(), best, me, match.shape().run);
     for (Cell c : free) {
-        RunScore s = ScoreRun(match.grid(), c, me, match.spec().run);
+        RunScore s = ScoreRun(match.grid(), c, me, match.shape().run);
         if (s > bestScore) bestScore = s, best = c;
     }
     return best;

@@ -6,7 +6,7 @@ char Opponent(char mark) { return mark == 'X' ? 'O' : 'X'; }
 
 std::string WinStatus(char mark) { return std::string(" Player ") + mark + " Wins"; }
 
-Match::Match(BoardType type) : spec_(&SpecOf(type)), grid_(spec_->size) {}
+Match::Match(BoardType type) : shape_(&ShapeOf(type)), grid_(shape_->size) {}
 
 MoveOutcome Match::Place(Cell cell) {
     MoveOutcome out;
@@ -16,11 +16,11 @@ MoveOutcome Match::Place(Cell cell) {
     grid_.Set(cell, toMove_);
     history_.push_back(cell);
     ++totalMoves_;
-    out.lines = CompletedLines(grid_, cell, spec_->run);
+    out.lines = CompletedLines(grid_, cell, shape_->run);
     // A move that fills the board and completes a line is a win: the lines are judged first.
     if (!out.lines.empty())
         status_ = WinStatus(toMove_);
-    else if (totalMoves_ >= spec_->cells())
+    else if (totalMoves_ >= shape_->cells())
         status_ = kDrawStatus;
     if (status_) {
         out.over = true;

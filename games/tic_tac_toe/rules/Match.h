@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/tic_tac_toe/rules/BoardSpec.h"
+#include "games/tic_tac_toe/rules/BoardShape.h"
 #include "games/tic_tac_toe/rules/Lines.h"
 
 namespace Tic_Tac_Toe::Scripts::Rules {
@@ -23,7 +23,7 @@ class Match {
 public:
     explicit Match(BoardType type = BoardType::Three);
 
-    const BoardSpec& spec() const { return *spec_; }
+    const BoardShape& shape() const { return *shape_; }
     const Grid& grid() const { return grid_; }
     char toMove() const { return toMove_; }
     int totalMoves() const { return totalMoves_; }
@@ -38,7 +38,7 @@ public:
     std::vector<Cell> FreeCells() const;
 
 private:
-    const BoardSpec* spec_;
+    const BoardShape* shape_;
     Grid grid_;
     char toMove_ = 'X';
     int totalMoves_ = 0;

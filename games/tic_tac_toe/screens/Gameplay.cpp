@@ -4,7 +4,7 @@
 #include "framework/analytics/Analytics_Core.h"
 #include "games/tic_tac_toe/core/AudioManager.h"
 #include "games/tic_tac_toe/core/LevelManager.h"
-#include "games/tic_tac_toe/rules/BoardSpec.h"
+#include "games/tic_tac_toe/rules/BoardShape.h"
 #include "shell/base/AudioManager.h"
 #include "shell/entity/PlayerData.h"
 

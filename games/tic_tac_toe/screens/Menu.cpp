@@ -3,7 +3,7 @@
 #include "framework/analytics/VQAnalytics.h"
 #include "games/tic_tac_toe/core/AudioManager.h"
 #include "games/tic_tac_toe/core/LevelManager.h"
-#include "games/tic_tac_toe/rules/BoardSpec.h"
+#include "games/tic_tac_toe/rules/BoardShape.h"
 #include "shell/base/ContentManager.h"
 #include "shell/entity/PlayerData.h"
 

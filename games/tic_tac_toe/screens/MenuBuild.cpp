@@ -4,7 +4,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "games/tic_tac_toe/core/LevelManager.h"
-#include "games/tic_tac_toe/rules/BoardSpec.h"
+#include "games/tic_tac_toe/rules/BoardShape.h"
 #include "games/tic_tac_toe/rules/Computer.h"
 #include "games/tic_tac_toe/screens/BuildKit.h"
 #include "games/tic_tac_toe/screens/Menu.h"
@@ -68,7 +68,7 @@ void BuildPicker(GameObject* menu, Menu* m) {
     picker.go->rect = {};
     picker.Size(520, 120).Pos(0, 260);
     auto* dd = picker.go->AddComponent<Dropdown>();
-    for (int i = 0; i < Rules::kBoardTypes; ++i) dd->options.push_back(Rules::SpecAt(i)->option);
+    for (int i = 0; i < Rules::kBoardTypes; ++i) dd->options.push_back(Rules::ShapeAt(i)->option);
     auto caption = ui::Label(picker, "caption", "", 54, Color::Rgb(kInk));
     caption.Fill(20);
     caption.text()->bold = true;

@@ -92,8 +92,8 @@ TEST(TicTacToeComputer, HardTakesAnImmediateWinOnEverySize) {
     };
     for (auto& c : cases) {
         Match m = From(c.type, c.rows);
-        ASSERT_EQ(m.toMove(), 'O') << SpecOf(c.type).name;
-        EXPECT_EQ(HardMove(m), c.win) << SpecOf(c.type).name;
+        ASSERT_EQ(m.toMove(), 'O') << ShapeOf(c.type).name;
+        EXPECT_EQ(HardMove(m), c.win) << ShapeOf(c.type).name;
     }
 }
 

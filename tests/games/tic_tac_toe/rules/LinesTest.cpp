@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/tic_tac_toe/rules/BoardSpec.h"
+#include "games/tic_tac_toe/rules/BoardShape.h"
 #include "games/tic_tac_toe/rules/Lines.h"
 
 using namespace Tic_Tac_Toe::Scripts::Rules;
@@ -28,7 +28,7 @@ Line Stretch(Cell from, int dr, int dc, int length) {
 }
 
 // Puts `line` on an empty board and checks what its cells complete, each taken as the last move.
-void ExpectOnlyLine(const BoardSpec& s, const Line& line) {
+void ExpectOnlyLine(const BoardShape& s, const Line& line) {
     Grid g(s.size);
     for (Cell c : line) g.Set(c, 'O');
     for (Cell move : line) {
@@ -45,7 +45,7 @@ void ExpectOnlyLine(const BoardSpec& s, const Line& line) {
 
 TEST(TicTacToeLines, EveryRowColumnAndQualifyingDiagonalOfEverySize) {
     for (BoardType t : kAll) {
-        const BoardSpec& s = SpecOf(t);
+        const BoardShape& s = ShapeOf(t);
         const int n = s.size, R = s.run;
         int diagonals = 0;
         for (int i = 0; i < n; ++i)
@@ -142,5 +142,5 @@ TEST(TicTacToeBoards, PickerTextsAndRuleSets) {
     const int sets[] = {0, 1, 1, 2, 2};
     for (int i = 0; i < kBoardTypes; ++i) EXPECT_EQ(RuleSetOf(i), sets[i]);
     EXPECT_EQ(RuleSetOf(7), 2);
-    EXPECT_EQ(SpecAt(5), nullptr);
+    EXPECT_EQ(ShapeAt(5), nullptr);
 }

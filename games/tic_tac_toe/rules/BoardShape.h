@@ -9,7 +9,7 @@ enum class BoardType { Three = 0, Five = 1, Seven = 2, Nine = 3, Eleven = 4 };
 inline constexpr int kBoardTypes = 5;
 
 // Everything that differs between the boards.
-struct BoardSpec {
+struct BoardShape {
     BoardType type;
     const char* name;    // the enumeration name, "Three" .. "Eleven"
     const char* option;  // the board-size picker's text, "3X3" .. "11X11"
@@ -19,9 +19,9 @@ struct BoardSpec {
     int cells() const { return size * size; }
 };
 
-const BoardSpec& SpecOf(BoardType type);
+const BoardShape& ShapeOf(BoardType type);
 // The board of a grid index; an index outside 0..4 has none.
-const BoardSpec* SpecAt(int gridIndex);
+const BoardShape* ShapeAt(int gridIndex);
 std::optional<BoardType> BoardTypeForOption(std::string_view optionText);
 // Which rules picture and turn-hint set a grid index shows: 0 three, 1 four, 2 five in a row.
 int RuleSetOf(int gridIndex);

@@ -1,11 +1,11 @@
-#include "games/tic_tac_toe/rules/BoardSpec.h"
+#include "games/tic_tac_toe/rules/BoardShape.h"
 
 #include <array>
 
 namespace Tic_Tac_Toe::Scripts::Rules {
 
 namespace {
-constexpr std::array<BoardSpec, kBoardTypes> kSpecs{{
+constexpr std::array<BoardShape, kBoardTypes> kShapes{{
     {BoardType::Three, "Three", "3X3", 3, 3, 0.5f},
     {BoardType::Five, "Five", "5X5", 5, 4, 0.15f},
     {BoardType::Seven, "Seven", "7X7", 7, 4, 0.13f},
@@ -14,15 +14,15 @@ constexpr std::array<BoardSpec, kBoardTypes> kSpecs{{
 }};
 }  // namespace
 
-const BoardSpec& SpecOf(BoardType type) { return kSpecs[static_cast<size_t>(type)]; }
+const BoardShape& ShapeOf(BoardType type) { return kShapes[static_cast<size_t>(type)]; }
 
-const BoardSpec* SpecAt(int gridIndex) {
+const BoardShape* ShapeAt(int gridIndex) {
     if (gridIndex < 0 || gridIndex >= kBoardTypes) return nullptr;
-    return &kSpecs[static_cast<size_t>(gridIndex)];
+    return &kShapes[static_cast<size_t>(gridIndex)];
 }
 
 std::optional<BoardType> BoardTypeForOption(std::string_view optionText) {
-    for (auto& s : kSpecs)
+    for (auto& s : kShapes)
         if (optionText == s.option) return s.type;
     return std::nullopt;
 }
