@@ -67,4 +67,12 @@ std::vector<std::string> AppHarness::Texts() {
     return out;
 }
 
+void AppHarness::PastFirstStart() {
+    Ok("step", {{"frames", 2}});
+    Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
+    Ok("wait", {{"for", {{"screen", "Base:DailyRewards"}}}, {"timeout", 3}});
+    Ok("back");
+    Ok("wait", {{"for", {{"screen", "Base:BaseMenu"}}}, {"timeout", 3}});
+}
+
 }  // namespace parlor::testing

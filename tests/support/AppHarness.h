@@ -34,6 +34,9 @@ public:
     // Quits and launches again on the same data directory, `hours` later on the clock.
     void Relaunch(double hoursLater = 0);
     std::vector<std::string> Texts();
+    // A first start as a person meets it: closes the welcome offer and the daily rewards it
+    // promotes, and waits for the main menu.
+    void PastFirstStart();
     const std::filesystem::path& dataDir() const { return dir_; }
     engine::Driver& driver() { return *driver_; }
 

@@ -17,10 +17,7 @@ namespace {
 class RedeemApp {
 public:
     RedeemApp(const TestSmtpServer& server, bool trustServer) : app(Options(server, trustServer)) {
-        app.Ok("step", {{"frames", 2}});
-        app.Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
-        app.Ok("wait", {{"for", {{"screen", "DailyRewards"}}}, {"timeout", 2}});
-        app.Ok("back");
+        app.PastFirstStart();
         auto canvas = engine::ui::CanvasRoot("RedeemCanvas", 5000);
         auto* screen = Project::Scripts::Redeem::BuildRedeemScreen(canvas);
         Project::Scripts::Redeem::BuildRedeemButton(canvas, screen);

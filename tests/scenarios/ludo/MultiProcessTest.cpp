@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/RoomApp.h"
 #include "tests/support/TestFiles.h"
 
 using parlor::testing::BinPath;
@@ -24,38 +25,10 @@ struct RoomServerProcess {
     }
 };
 
-struct App {
-    std::filesystem::path dir;
-    ChildProcess proc;
-    App(const std::filesystem::path& d, const std::string& server, int seed)
-        : dir(d),
-          proc({BinPath("parlor"), "--automation", "--data-dir", d.string(), "--seed", std::to_string(seed), "--set",
-                "room_server=" + server, "--set", "quiet=true"}) {}
-    json Ok(const std::string& cmd, json args = json::object()) {
-        json r = proc.Do(cmd, std::move(args));
-        EXPECT_TRUE(r.value("ok", false)) << cmd << " -> " << r.dump();
-        return r;
-    }
-    json Rooms() { return Ok("state", {{"target", "OnlineRoomManager"}})["state"]; }
-    std::string Screen() { return Ok("screens")["screens"].value("Ludo", ""); }
-    void OpenLudo() {
-        Ok("step", {{"frames", 2}});
-        Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
-        Ok("wait", {{"for", {{"screen", "Base:DailyRewards"}}}, {"timeout", 3}});
-        Ok("back");
-        Ok("wait", {{"for", {{"screen", "Base:BaseMenu"}}}, {"timeout", 3}});
-        Ok("tap", {{"target", "BaseMenuController.OnLudoClicked"}});
-        Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 10}});
-    }
-};
+using App = parlor::testing::RoomApp;
 
-// Steps every app a little at a time until `done` holds, at most `rounds` rounds.
 bool Together(std::vector<App*> apps, const std::function<bool()>& done, int rounds = 400) {
-    for (int i = 0; i < rounds; ++i) {
-        if (done()) return true;
-        for (auto* a : apps) a->Ok("step", {{"frames", 3}});
-    }
-    return done();
+    return parlor::testing::Together(std::move(apps), done, rounds);
 }
 
 }  // namespace

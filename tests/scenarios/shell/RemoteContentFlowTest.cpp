@@ -53,13 +53,6 @@ void ServeContent(TestHttpServer& server, int delayMs = 0) {
         }
 }
 
-void PastFirstStart(AppHarness& app) {
-    app.Ok("step", {{"frames", 2}});
-    app.Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
-    app.Ok("wait", {{"for", {{"screen", "DailyRewards"}}}, {"timeout", 2}});
-    app.Ok("back");
-    app.Ok("wait", {{"for", {{"screen", "BaseMenu"}}}, {"timeout", 1}});
-}
 }  // namespace
 
 TEST(RemoteContentFlow, TheShippedBuildHasEveryGameGroupAtStart) {
@@ -88,7 +81,7 @@ TEST(RemoteContentFlow, ARemoteLoadWithNoGoodCopyStaysInTheBaseAndSaysWhy) {
     // Nothing listens on this port: the content server is out of reach.
     o.settings = {"load_mode=remote", "content_url=\"http://127.0.0.1:9\"", "assets_dir=\"" + assets.path().string() + "\""};
     AppHarness app(o);
-    PastFirstStart(app);
+    app.PastFirstStart();
     app.Ok("tap", {{"target", "BaseMenuController.OnSnakeLadderClicked"}});
     app.Ok("wait", {{"for", {{"dialog", true}}}, {"timeout", 10}});
     json d = app.Ok("dialog");
@@ -109,7 +102,7 @@ TEST(RemoteContentFlow, AGameNotShippedIsFetchedAndPlaysFromItsDownloadedCopy) {
     AppHarness::Options o;
     o.settings = {"load_mode=remote", "content_url=\"" + server.Url("") + "\"", "assets_dir=\"" + assets.path().string() + "\""};
     AppHarness app(o);
-    PastFirstStart(app);
+    app.PastFirstStart();
     app.Ok("tap", {{"target", "BaseMenuController.OnSnakeLadderClicked"}});
     app.Ok("wait", {{"for", {{"scene", "Snakes_Ladder"}}}, {"timeout", 10}});
     app.Ok("wait", {{"for", {{"screen", "Snakes_Ladder:MainMenu"}}}, {"timeout", 5}});
@@ -129,7 +122,7 @@ TEST(RemoteContentFlow, AGameWhoseContentIsStillArrivingSaysSoOnItsTile) {
     AppHarness::Options o;
     o.settings = {"content_url=\"" + server.Url("") + "\"", "assets_dir=\"" + assets.path().string() + "\""};
     AppHarness app(o);
-    PastFirstStart(app);
+    app.PastFirstStart();
     auto label = [&] { return app.Ok("find", {{"target", "snakeLadderButton/downloadProgress"}}); };
     auto group = [&] { return app.Ok("state", {{"target", "RemoteContent"}})["state"]["groups"]["Snakes_Ladder"]["state"]; };
     EXPECT_TRUE(label()["active"].get<bool>());

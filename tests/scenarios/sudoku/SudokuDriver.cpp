@@ -5,12 +5,7 @@
 namespace sudoku_testing {
 
 void OpenGame(AppHarness& app) {
-    app.Ok("step", {{"frames", 2}});
-    app.Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
-    // The first start promotes the daily rewards once; it is seen before the game opens.
-    app.Ok("wait", {{"for", {{"screen", "Base:DailyRewards"}}}, {"timeout", 3}});
-    app.Ok("back");
-    app.Ok("wait", {{"for", {{"screen", "Base:BaseMenu"}}}, {"timeout", 3}});
+    app.PastFirstStart();
     app.Ok("tap", {{"target", "BaseMenuController.OnSudokuClicked"}});
     app.Ok("wait", {{"for", {{"scene", "Sudoku"}}}, {"timeout", 10}});
     WaitForScreen(app, "GamePlay", 5);

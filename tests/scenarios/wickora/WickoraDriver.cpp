@@ -13,11 +13,7 @@
 namespace wickora_testing {
 
 void OpenGame(AppHarness& app) {
-    app.Ok("step", {{"frames", 2}});
-    app.Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
-    app.Ok("wait", {{"for", {{"screen", "Base:DailyRewards"}}}, {"timeout", 3}});
-    app.Ok("back");
-    app.Ok("wait", {{"for", {{"screen", "Base:BaseMenu"}}}, {"timeout", 3}});
+    app.PastFirstStart();
     app.Ok("tap", {{"target", "BaseMenuController.OnWickoraClicked"}});
     app.Ok("wait", {{"for", {{"scene", "Wickora"}}}, {"timeout", 10}});
     WaitForScreen(app, "MainMenu", 5);

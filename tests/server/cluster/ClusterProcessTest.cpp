@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include "tests/server/cluster/ClusterTesting.h"
+#include "tests/support/RoomApp.h"
 #include "tests/support/RoomTesting.h"
 #include "tests/support/TestFiles.h"
 
@@ -13,43 +14,17 @@ using nlohmann::json;
 
 namespace {
 
-// One `parlor --automation` pointed at a room server.
-struct App {
-    std::filesystem::path dir;
-    Process proc;
-    App(const std::filesystem::path& d, const std::string& server, int seed)
-        : dir(d),
-          proc({BinPath("parlor"), "--automation", "--data-dir", d.string(), "--seed", std::to_string(seed), "--set", "room_server=" + server,
-                "--set", "quiet=true"}) {}
-    json Ok(const std::string& cmd, json args = json::object()) {
-        json r = proc.Do(cmd, std::move(args));
-        EXPECT_TRUE(r.value("ok", false)) << cmd << " -> " << r.dump();
-        return r;
-    }
-    json Rooms() { return Ok("state", {{"target", "OnlineRoomManager"}})["state"]; }
-    std::string Screen() { return Ok("screens")["screens"].value("Ludo", ""); }
-    void OpenLudo() {
-        Ok("step", {{"frames", 2}});
-        Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
-        Ok("wait", {{"for", {{"screen", "Base:DailyRewards"}}}, {"timeout", 3}});
-        Ok("back");
-        Ok("wait", {{"for", {{"screen", "Base:BaseMenu"}}}, {"timeout", 3}});
-        Ok("tap", {{"target", "BaseMenuController.OnLudoClicked"}});
-        Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 10}});
-    }
+// One `parlor --automation` pointed at a room server, killed at once when the test ends.
+struct App : parlor::testing::RoomApp {
+    App(const std::filesystem::path& d, const std::string& server, int seed) : RoomApp(d, server, seed, {false, 0}) {}
     void Search(int entry) {
         Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:" + std::to_string(entry)}});
         Ok("tap", {{"target", "GameConfigrationController.startGame"}});
     }
 };
 
-// Steps every app a little at a time until `done` holds, at most `rounds` rounds.
 bool Together(std::vector<App*> apps, const std::function<bool()>& done, int rounds = 400) {
-    for (int i = 0; i < rounds; ++i) {
-        if (done()) return true;
-        for (auto* a : apps) a->Ok("step", {{"frames", 3}});
-    }
-    return done();
+    return parlor::testing::Together(std::move(apps), done, rounds);
 }
 
 class ClusterProcessTest : public ::testing::Test {
