@@ -7,7 +7,7 @@
 #include "games/sudoku/SudokuScene.h"
 #include "games/tic_tac_toe/TicTacToeScene.h"
 #include "games/wickora/WickoraScene.h"
-#include "online/LudoScene.h"
+#include "games/ludo/LudoScene.h"
 #include "shell/BaseScene.h"
 #include "shell/GameTable.h"
 

@@ -12,7 +12,7 @@
 #include "framework/remote/content/ContentGroupHandle.h"
 #include "framework/remote/content/ContentSystem.h"
 #include "framework/remote/content/RemoteContent_Core.h"
-#include "online/GameManager.h"
+#include "games/ludo/rooms/GameManager.h"
 #include "shell/ShellSetup.h"
 
 namespace parlor {

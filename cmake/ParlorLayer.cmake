@@ -10,16 +10,20 @@ function(parlor_layer_include out dir)
   set(${out} ${inc} PARENT_SCOPE)
 endfunction()
 
-# parlor_layer(target dir [EXCLUDE files...] PUBLIC_LIBS libs...)
-# One static library per layer directory, sources found by glob.
+# parlor_layer(target dir [EXCLUDE files...] [EXCLUDE_DIRS dirs...] PUBLIC_LIBS libs...)
+# One static library per layer directory, sources found by glob; EXCLUDE_DIRS leaves out
+# sub-folders built as libraries of their own.
 # A layer's include path exposes only its own folder (through a directory holding a link to
 # it); the layers below come with the libraries it links, so an upward include does not build.
 function(parlor_layer target dir)
-  cmake_parse_arguments(L "" "" "EXCLUDE;PUBLIC_LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "" "EXCLUDE;EXCLUDE_DIRS;PUBLIC_LIBS" ${ARGN})
   parlor_layer_include(inc ${dir})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   foreach(ex IN LISTS L_EXCLUDE)
     list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${dir}/${ex})
+  endforeach()
+  foreach(ex IN LISTS L_EXCLUDE_DIRS)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${ex}/")
   endforeach()
   if(NOT srcs)
     add_library(${target} INTERFACE)

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
-#include "online/GameManager.h"
 #include "server/EnetServer.h"
 
 namespace Online {
@@ -35,7 +34,7 @@ public:
     // The connection lives as long as the app's world: a new session starts afresh.
     void OnDestroy() override {
         RoomNetwork::Shutdown();
-        GameManager::ResetForNewSession();
+        if (RoomNetwork::OnSessionReset) RoomNetwork::OnSessionReset();
     }
 };
 
@@ -56,7 +55,7 @@ RoomClient& RoomNetwork::Client() {
     // No live pump means a new world (a new app session): a connection from before is stale.
     if (!s.pump && (s.client->status() != RoomClient::Status::Disconnected || s.embedded)) {
         Shutdown();
-        GameManager::ResetForNewSession();
+        if (RoomNetwork::OnSessionReset) RoomNetwork::OnSessionReset();
     }
     return *s.client;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     static inline double KeepAliveInBackground = 300.0;
     // Stops the embedded server and drops the connection (tests, shut-down).
     static void Shutdown();
+    // Called when a new app session finds the connection of an earlier one: the game that uses
+    // the connection forgets its session state (set once by the game's scene builder).
+    static inline std::function<void()> OnSessionReset;
 
     // Parses "HOST:PORT"; false for anything else.
     static bool ParseAddress(const std::string& text, std::string& host, std::uint16_t& port);

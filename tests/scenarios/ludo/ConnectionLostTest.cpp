@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "online/room/RoomNetwork.h"
-#include "online/rooms/OnlineRoomManager.h"
+#include "games/ludo/rooms/OnlineRoomManager.h"
 #include "tests/scenarios/ludo/LudoDriver.h"
 #include "tests/support/RoomTesting.h"
 

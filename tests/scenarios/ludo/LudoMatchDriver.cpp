@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/random/Random.h"
-#include "online/GameManager.h"
+#include "games/ludo/rooms/GameManager.h"
 
 namespace ludo_match_testing {
 

@@ -1,0 +1,64 @@
+#include "games/ludo/rooms/GameManager.h"
+
+#include <memory>
+
+#include "engine/log/Log.h"
+#include "shell/entity/PlayerData.h"
+
+namespace {
+std::unique_ptr<GameManager>& Slot() {
+    static std::unique_ptr<GameManager> instance;
+    return instance;
+}
+}  // namespace
+
+int MyPlayerData::GetCoins() const { return Project::Scripts::Entity::PlayerData::Coins(); }
+std::string MyPlayerData::GetPlayerName() const { return Project::Scripts::Entity::PlayerData::PlayerName(); }
+
+void MyPlayerData::UpdateUserData(const std::map<std::string, std::string>& data) {
+    for (auto& [key, value] : data) {
+        (void)value;
+        engine::Log::Info("SAVE: " + key);
+    }
+}
+
+GameManager& GameManager::Instance() {
+    auto& s = Slot();
+    if (!s) s = std::make_unique<GameManager>();
+    return *s;
+}
+
+void GameManager::ResetForNewSession() { Slot().reset(); }
+
+void GameManager::resetAllData() {
+    readyPlayersCount = 1;
+    gameSceneStarted = false;
+    opponentsIDs = {};
+    opponentsNames = {};
+    opponentsAvatars = {};
+    currentPlayersCount = 0;
+    opponentDisconnected = false;
+    offlineMode = false;
+    opponentActive = true;
+}
+
+nlohmann::json GameManager::Describe() const {
+    return {{"type", static_cast<int>(type)},
+            {"mode", static_cast<int>(mode)},
+            {"payoutCoins", payoutCoins},
+            {"requiredPlayers", requiredPlayers},
+            {"currentPlayersCount", currentPlayersCount},
+            {"firstPlayerInGame", firstPlayerInGame},
+            {"roomOwner", roomOwner},
+            {"opponentsIDs", opponentsIDs},
+            {"opponentsNames", opponentsNames},
+            {"opponentsAvatars", opponentsAvatars},
+            {"gameSceneStarted", gameSceneStarted},
+            {"readyPlayersCount", readyPlayersCount},
+            {"botDiceValues", botDiceValues},
+            {"botDelays", botDelays},
+            {"privateRoomID", privateRoomID},
+            {"JoinedByID", JoinedByID},
+            {"opponentDisconnected", opponentDisconnected},
+            {"GameScene", GameScene}};
+}
