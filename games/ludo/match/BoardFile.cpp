@@ -1,22 +1,40 @@
 #include "games/ludo/match/BoardFile.h"
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "engine/core/Settings.h"
+#include "engine/log/Log.h"
+#include "shell/base/DialogBox.h"
+#include "shell/screens/BaseScreenManager.h"
 
 namespace LudoRules {
 
+const BoardData* AppBoard(std::string& error) {
+    static std::map<std::string, BoardData> loaded;
+    auto path = (std::filesystem::path(engine::Settings::GetString("assets_dir")) / "ludo" / "board.json").string();
+    if (auto it = loaded.find(path); it != loaded.end()) return &it->second;
+    auto b = LoadBoard(path, error);
+    if (!b) return nullptr;
+    return &loaded.emplace(path, std::move(*b)).first->second;
+}
+
 const BoardData& StandardBoard() {
-    static const BoardData board = [] {
-        std::string error;
-        auto path = std::filesystem::path(engine::Settings::GetString("assets_dir")) / "ludo" / "board.json";
-        auto b = LoadBoard(path.string(), error);
-        // The shipped board is build data: a broken one is a broken build, not a player's problem.
-        if (!b) throw std::runtime_error("Ludo board: " + error);
-        return *b;
-    }();
-    return board;
+    std::string error;
+    const BoardData* b = AppBoard(error);
+    if (!b) throw std::runtime_error("Ludo board: " + error);
+    return *b;
+}
+
+bool BoardReadyOrTell() {
+    std::string error;
+    if (AppBoard(error)) return true;
+    engine::Log::Error("Ludo board is broken: " + error);
+    auto* sm = Project::Scripts::Screens::BaseScreenManager::Instance.get();
+    if (auto* box = sm ? sm->dialogBox.get() : nullptr)
+        box->ShowDialogBox("Ludo Unavailable", "The Ludo board could not be loaded: " + error, "Okay", nullptr);
+    return false;
 }
 
 }  // namespace LudoRules

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "games/ludo/match/BoardFile.h"
 #include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/menu/GameConfigrationController.h"
 #include "games/ludo/rooms/OnlineRoomManager.h"
@@ -12,6 +13,7 @@ void EnterPrivateCodeDialogController::OnEnable() {
 }
 
 void EnterPrivateCodeDialogController::JoinByRoomID() {
+    if (!LudoRules::BoardReadyOrTell()) return;
     auto& gm = GameManager::Instance();
     gm.JoinedByID = true;
     gm.payoutCoins = 0;

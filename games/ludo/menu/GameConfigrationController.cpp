@@ -1,6 +1,7 @@
 #include "games/ludo/menu/GameConfigrationController.h"
 
 #include "economy/catalogue/LowBalanceNotice.h"
+#include "games/ludo/match/BoardFile.h"
 #include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/rooms/OnlineRoomManager.h"
 #include "shell/base/DialogBox.h"
@@ -45,6 +46,7 @@ void GameConfigrationController::DecreaseBid() {
 
 void GameConfigrationController::startGame() {
     auto& gm = GameManager::Instance();
+    if (!LudoRules::BoardReadyOrTell()) return;  // before any stake or search: the match could not be drawn
     if (!Project::Scripts::Base::Utility::IsInternetConnected()) {
         auto* sm = Project::Scripts::Screens::BaseScreenManager::Instance.get();
         if (auto* box = sm ? sm->dialogBox.get() : nullptr) box->ShowDialogBox("Internet", "Please check your internet connection", "Okay", nullptr);

@@ -78,18 +78,24 @@ std::optional<BoardData> ParseBoard(const nlohmann::json& doc, std::string& erro
             if (out.start != (kRingCells - 13 * q) % kRingCells) throw std::runtime_error("seat " + std::to_string(q) + " starts off its quarter");
             if (!b.IsProtected(out.start)) throw std::runtime_error("seat " + std::to_string(q) + "'s start is not protected");
             const auto& lane = j.at("homeStretch");
-            if (lane.size() != kHomeStretch) throw std::runtime_error("a home stretch has six cells");
+            if (!lane.is_array() || lane.size() != kHomeStretch) throw std::runtime_error("a home stretch has six cells");
             for (int k = 0; k < kHomeStretch; ++k) {
                 out.homeStretch[static_cast<std::size_t>(k)] = ReadCell(lane[static_cast<std::size_t>(k)]);
+                if (!OnCross(out.homeStretch[static_cast<std::size_t>(k)]))
+                    throw std::runtime_error("seat " + std::to_string(q) + "'s home stretch cell " + std::to_string(k) + " is off the cross");
                 if (seen.count({out.homeStretch[static_cast<std::size_t>(k)].col, out.homeStretch[static_cast<std::size_t>(k)].row}))
                     throw std::runtime_error("a home stretch cell lies on the ring");
             }
             GridCell lastTrack = b.ring[static_cast<std::size_t>((out.start + kTrackCells - 1) % kRingCells)];
             if (!Neighbours(lastTrack, out.homeStretch[0])) throw std::runtime_error("seat " + std::to_string(q) + "'s lane does not leave its ring");
             const auto& yard = j.at("yard");
-            if (yard.size() != kPawnsPerSeat) throw std::runtime_error("a yard has four spots");
-            for (int k = 0; k < kPawnsPerSeat; ++k)
-                out.yard[static_cast<std::size_t>(k)] = {yard[static_cast<std::size_t>(k)].at(0).get<float>(), yard[static_cast<std::size_t>(k)].at(1).get<float>()};
+            if (!yard.is_array() || yard.size() != kPawnsPerSeat) throw std::runtime_error("a yard has four spots");
+            for (int k = 0; k < kPawnsPerSeat; ++k) {
+                Point& spot = out.yard[static_cast<std::size_t>(k)];
+                spot = {yard[static_cast<std::size_t>(k)].at(0).get<float>(), yard[static_cast<std::size_t>(k)].at(1).get<float>()};
+                if (!(spot.x >= 0 && spot.x <= kBoardSize && spot.y >= 0 && spot.y <= kBoardSize))
+                    throw std::runtime_error("seat " + std::to_string(q) + "'s yard spot " + std::to_string(k) + " is off the board");
+            }
         }
         return b;
     } catch (const std::exception& e) {

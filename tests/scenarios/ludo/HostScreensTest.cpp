@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/Audio.h"
 #include "tests/scenarios/ludo/LudoDriver.h"
+#include "tests/support/TestFiles.h"
 
 using namespace ludo_testing;
 
@@ -124,4 +129,25 @@ TEST(LudoHostScreens, TheLudoMenuOpensTheRedemptionScreenAndItsBackClosesIt) {
     app.Ok("tap", {{"target", "redeemselection/closeButton"}});
     EXPECT_FALSE(app.Ok("find", {{"target", "redeemselection"}})["active"].get<bool>());
     EXPECT_EQ(LudoScreen(app), "MainMenu");
+}
+
+TEST(LudoHostScreens, ABrokenBoardFileIsNamedAndTheSearchNeverStarts) {
+    parlor::testing::TempDir dir;
+    std::filesystem::copy(std::getenv("PARLOR_TEST_ASSETS"), dir.path() / "assets", std::filesystem::copy_options::recursive);
+    auto boardFile = dir.path() / "assets" / "ludo" / "board.json";
+    auto board = json::parse(parlor::testing::ReadFile(boardFile));
+    board["seats"][2]["homeStretch"][0] = {-2147483647 - 1, 7};
+    std::ofstream(boardFile) << board.dump();
+    AppHarness::Options o = Embedded();
+    o.settings.push_back("assets_dir=\"" + (dir.path() / "assets").string() + "\"");
+    AppHarness app(o);
+    OpenLudo(app);
+    Configure(app, 0);
+    json d = app.Ok("dialog");
+    EXPECT_EQ(d["title"], "Ludo Unavailable");
+    EXPECT_NE(d["text"].get<std::string>().find("seat 2's home stretch cell 0 is off the cross"), std::string::npos) << d;
+    EXPECT_FALSE(app.Ok("find", {{"target", "matchmakingPanel"}})["active"].get<bool>());
+    app.Ok("advance", {{"seconds", 1}});
+    EXPECT_EQ(LudoScreen(app), "MainMenu");
+    EXPECT_EQ(Rooms(app)["inRoom"], false);
 }

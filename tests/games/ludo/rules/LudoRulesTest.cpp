@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 
 #include "games/ludo/rules/LudoRules.h"
 #include "games/ludo/rules/LudoTurn.h"
-#include "games/ludo/match/BoardFile.h"
 
 using namespace LudoRules;
 
@@ -64,6 +64,31 @@ TEST(LudoRules, StandardBoardIsTheCrossWithFourQuartersAndEightProtectedCells) {
     auto turned = good;
     turned["seats"][1]["start"] = 13;
     EXPECT_FALSE(ParseBoard(turned, error));
+}
+
+TEST(LudoRules, BoardCellsOutsideTheCrossAreRefusedWithTheirPlace) {
+    std::ifstream in(std::string(std::getenv("PARLOR_TEST_ASSETS")) + "/ludo/board.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        const char* says;
+    };
+    // A lane's first cell is only compared with its neighbour: extreme integers must not reach that arithmetic.
+    const Case cases[] = {
+        {"/seats/2/homeStretch/0", {INT_MIN, 7}, "home stretch cell 0 is off the cross"},
+        {"/seats/0/homeStretch/5", {INT_MAX, INT_MAX}, "home stretch cell 5 is off the cross"},
+        {"/seats/1/homeStretch/3", {0, 0}, "home stretch cell 3 is off the cross"},
+        {"/seats/3/yard/1", {-1e30, 2}, "yard spot 1 is off the board"},
+        {"/seats/0/homeStretch", "lane", "six cells"},
+    };
+    for (const Case& c : cases) {
+        auto doc = good;
+        doc[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        std::string error;
+        EXPECT_FALSE(ParseBoard(doc, error)) << c.pointer;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.pointer << ": " << error;
+    }
 }
 
 TEST(LudoRules, YardNeedsASixAndEntersOnTheStartCell) {
