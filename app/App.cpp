@@ -81,7 +81,10 @@ bool AppSession::Start(const AppOptions& o, std::string& error) {
     engine::Log::SetStderr(!engine::Settings::GetBool("quiet", false));
     engine::Log::OpenFile(o.dataDir / "logs");
     if (!engine::PlayerPrefs::Open(o.dataDir / "prefs.db")) {
-        error = "cannot open the preference store in " + o.dataDir.string();
+        // Starting on an empty store would show a new player over a save that is still there.
+        error = "cannot open the saved progress " + (o.dataDir / "prefs.db").string() + " : " +
+                engine::PlayerPrefs::OpenError() +
+                ". It was left untouched; free some disk space or fix the file's access rights, then start again.";
         return false;
     }
 
@@ -149,6 +152,8 @@ int RunApp(int argc, char** argv) {
     std::string error;
     if (!session.Start(options, error)) {
         std::cerr << "parlor: " << error << "\n";
+        if (options.automation) std::cout << nlohmann::json{{"ok", false}, {"error", "parlor: " + error}}.dump() << "\n" << std::flush;
+        else if (!options.headless) ShowStartupError(error);
         return 2;
     }
     int code = 0;

@@ -15,5 +15,7 @@ namespace parlor {
 int RunAutomationLoop(engine::Driver& driver, std::istream& in, std::ostream& out);
 // The real-time window; returns non-zero with a reason when no window can be opened.
 int RunWindowLoop(const AppOptions& options, std::string& error);
+// A start-up failure in window mode: a message box when a display answers.
+void ShowStartupError(const std::string& error);
 
 }  // namespace parlor

@@ -15,6 +15,11 @@
 
 namespace parlor {
 
+void ShowStartupError(const std::string& error) {
+    // Without a display the line already printed on stderr is the whole message.
+    engine::ShowErrorBox("Parlor cannot start", error);
+}
+
 int RunWindowLoop(const AppOptions& options, std::string& error) {
     engine::SdlAudio audio;
     engine::AudioBackend::current = &audio;

@@ -1,11 +1,14 @@
 #include "economy/redemption/Redemption.h"
 
+#include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "engine/core/AsyncWork.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "shell/entity/PlayerData.h"
 
 namespace Project::Scripts::Redeem {
@@ -20,6 +23,13 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 std::optional<int32_t> Coins(const std::string& text) {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     return static_cast<int32_t>(std::stol(text));
+}
+
+// Adds to the balance (a negative amount charges it) in one preference group.
+void ChangeCoins(int64_t amount) {
+    engine::PlayerPrefs::Group change;
+    const int64_t coins = int64_t{PlayerData::Coins()} + amount;
+    PlayerData::SetCoins(static_cast<int32_t>(std::min<int64_t>(coins, std::numeric_limits<int32_t>::max())));
 }
 }  // namespace
 
@@ -58,8 +68,13 @@ void Redeem::redeemItem() {
     Show(CoinsSelection, false);
 }
 
+void RedeemForm::OnEnable() {
+    // Opened again for a new request: the lock of the last success is lifted.
+    if (!sending_) sent_ = false;
+}
+
 void RedeemForm::Submit(PayoutMethod method, const engine::InputField* account) {
-    if (sending_) return;
+    if (sending_ || sent_) return;
     RedeemRequest r;
     r.method = method;
     r.account = account ? account->text() : "";
@@ -74,6 +89,11 @@ void RedeemForm::Submit(PayoutMethod method, const engine::InputField* account) 
         engine::Log::Error("Redeem has no offer chosen");
         return;
     }
+    // The balance may have changed since the offer was chosen; it must still be greater than the cost.
+    if (PlayerData::Coins() <= *cost) {
+        Show(LessCoinsError, true);
+        return;
+    }
     r.username = PlayerData::PlayerName();
     r.payout = Redeem::selected_payout;
     r.coinCost = Redeem::selected_coins_cost;
@@ -82,9 +102,10 @@ void RedeemForm::Submit(PayoutMethod method, const engine::InputField* account) 
     std::string error;
     auto mailbox = SmtpAccount::FromSettings(error);
     if (!mailbox) {
-        Finished(false, error, *cost);
+        Finished(false, error);
         return;
     }
+    ChangeCoins(-int64_t{*cost});
     sending_ = true;
     engine::Ref<RedeemForm> self(this);
     engine::AsyncWork::Begin();
@@ -92,27 +113,28 @@ void RedeemForm::Submit(PayoutMethod method, const engine::InputField* account) 
         std::string why;
         const bool sent = SendMail(acc, subject, body, why);
         engine::MainThreadQueue::Post([self, sent, why, cost] {
-            if (RedeemForm* form = self.get()) form->Finished(sent, why, cost);
+            // The refund does not depend on the form still being there.
+            if (!sent) ChangeCoins(cost);
+            if (RedeemForm* form = self.get()) form->Finished(sent, why);
         });
         engine::AsyncWork::End();
     }).detach();
 }
 
-void RedeemForm::Finished(bool sent, const std::string& error, int32_t cost) {
+void RedeemForm::Finished(bool sent, const std::string& error) {
     sending_ = false;
     if (!sent) {
         engine::Log::Error("Redeem request not sent : " + error);
         Show(senderror, true);
         return;
     }
-    // Charged only now that the request is with the operator, and never below zero.
-    PlayerData::SetCoins(std::max<int32_t>(0, PlayerData::Coins() - cost));
+    sent_ = true;
     engine::Log::Info("SAVE: Coins");
     Show(sucess, true);
 }
 
 nlohmann::json RedeemForm::Describe() const {
-    return {{"sending", sending_}, {"selected_payout", Redeem::selected_payout}, {"selected_coins_cost", Redeem::selected_coins_cost}};
+    return {{"sending", sending_}, {"sent", sent_}, {"selected_payout", Redeem::selected_payout}, {"selected_coins_cost", Redeem::selected_coins_cost}};
 }
 
 void close::AdvanceClose() {

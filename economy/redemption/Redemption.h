@@ -39,8 +39,10 @@ public:
     void redeemItem();
 };
 
-// A payout form. The request is sent off the main thread while the form waits; the coin cost
-// leaves the balance only once the mail server has accepted the mail.
+// A payout form. The request is sent off the main thread while the form waits. The coin cost
+// leaves the balance when the send starts, after the same balance check as choosing an offer,
+// and comes back if the mail server does not take the mail. After a success the form is locked
+// until it is opened again, so a second tap cannot send and charge a second time.
 class RedeemForm : public engine::Component {
 public:
     engine::Ref<engine::InputField> Name;
@@ -48,15 +50,18 @@ public:
     engine::Ref<engine::GameObject> detailserror;
     engine::Ref<engine::GameObject> sucess;
     engine::Ref<engine::GameObject> senderror;
+    engine::Ref<engine::GameObject> LessCoinsError;
     bool sending() const { return sending_; }
+    void OnEnable() override;
     nlohmann::json Describe() const override;
 
 protected:
     void Submit(PayoutMethod method, const engine::InputField* account);
 
 private:
-    void Finished(bool sent, const std::string& error, int32_t cost);
+    void Finished(bool sent, const std::string& error);
     bool sending_ = false;
+    bool sent_ = false;
 };
 
 class PaytmRedeem : public RedeemForm {

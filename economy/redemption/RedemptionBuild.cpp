@@ -163,6 +163,9 @@ GameObject* BuildRedeemScreen(GameObject* parent) {
                                                  "PaypalRedeem.Feedvalues", &PaypalRedeem::Feedvalues, &PaypalRedeem::Paypal);
     sel->Paytm = Ref<GameObject>(paytm);
     sel->Paypal = Ref<GameObject>(paypal);
+    paytm->GetComponent<PaytmRedeem>()->LessCoinsError = Ref<GameObject>(low.go);
+    paypal->GetComponent<PaypalRedeem>()->LessCoinsError = Ref<GameObject>(low.go);
+    low.go->SetAsLastSibling();  // a form can raise it too, so it is drawn above them
 
     low.go->SetActive(false);
     choice.go->SetActive(false);

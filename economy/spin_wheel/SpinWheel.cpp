@@ -29,13 +29,14 @@ void SpinWheelManager::StartSpin() {
     const int k = engine::Random::Range(0, Rules::kSectorCount);
     finalAngle = -(sectorsAngles[k] + 1800.f);
     isStarted = true;
+    turned_ = false;
 }
 
 void SpinWheelManager::Update() {
     if (!isStarted) return;
     currentLerpRotationTime += engine::Time::deltaTime;
     auto& rotation = gameObject().rect.rotation;
-    if (currentLerpRotationTime > Rules::kSpinSeconds || rotation == finalAngle) {
+    if (currentLerpRotationTime > Rules::kSpinSeconds || (turned_ && rotation == finalAngle)) {
         currentLerpRotationTime = Rules::kSpinSeconds;
         isStarted = false;
         const float from = startAngle;
@@ -45,6 +46,7 @@ void SpinWheelManager::Update() {
         return;
     }
     rotation = Rules::RotationAt(startAngle, finalAngle, currentLerpRotationTime);
+    turned_ = true;
 }
 
 void SpinWheelManager::Grant(const Rules::Result& result) {

@@ -37,6 +37,9 @@ public:
 
 private:
     void Grant(const SpinRules::Result& result);
+    // Set once this spin has moved the wheel: a wheel still resting at the last spin's
+    // final angle (the same sector drawn again) has not reached this spin's end.
+    bool turned_ = false;
 };
 
 // The spin-wheel screen of the shell: one spin, then a three-hour lock.

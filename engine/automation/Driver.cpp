@@ -243,7 +243,9 @@ json Driver::Wait(const json& req) {
         if (!value.is_string()) throw DriverError("'text' must be a string");
         std::string want = value.get<std::string>();
         check = [this, want] {
-            for (auto& t : Texts()["texts"])
+            // Held in a local: a range-for over a member of a temporary reads a destroyed object.
+            const nlohmann::json shown = Texts();
+            for (auto& t : shown["texts"])
                 if (t.get<std::string>().find(want) != std::string::npos) return true;
             return false;
         };

@@ -17,6 +17,8 @@ struct State {
     PrefOps pending;             // written since the last commit (only while a file is open)
     bool pendingDeleteAll = false;
     int groupDepth = 0;
+    std::string saveError;       // why the last commit failed; empty once one lands
+    std::string openError;
 };
 
 State& S() {
@@ -46,8 +48,12 @@ void CommitLocked() {
     if (s.db.Commit(s.pendingDeleteAll, s.pending, error)) {
         s.pending.clear();
         s.pendingDeleteAll = false;
+        if (!s.saveError.empty()) Log::Info("PlayerPrefs.Save succeeded again, the kept writes are stored");
+        s.saveError.clear();
     } else {
-        Log::Error("PlayerPrefs.Save failed, writes kept for the next save : " + error);
+        // Logged once per run of failures: a retry loop must not flood the log.
+        if (s.saveError.empty()) Log::Error("PlayerPrefs.Save failed, writes kept for the next save : " + error);
+        s.saveError = error.empty() ? "unknown error" : error;
     }
 }
 
@@ -66,12 +72,26 @@ bool PlayerPrefs::Open(const std::filesystem::path& dbFile) {
     s.values.clear();
     s.pending.clear();
     s.pendingDeleteAll = false;
-    return s.db.Open(dbFile, s.values);
+    s.saveError.clear();
+    bool ok = s.db.Open(dbFile, s.values);
+    s.openError = ok ? std::string() : s.db.LastError();
+    return ok;
+}
+
+std::string PlayerPrefs::OpenError() {
+    Lock lock(S().mutex);
+    return S().openError;
+}
+
+std::string PlayerPrefs::SaveError() {
+    Lock lock(S().mutex);
+    return S().saveError;
 }
 
 void PlayerPrefs::Close() {
     State& s = S();
     Lock lock(s.mutex);
+    s.saveError.clear();
     s.db.Close();
     s.values.clear();
     s.pending.clear();

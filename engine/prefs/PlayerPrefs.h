@@ -17,11 +17,14 @@ namespace engine {
 // (GetInt on a float key gives def), and writing it with another type replaces it.
 class PlayerPrefs {
 public:
-    // Loads the store at dbFile (folders are created). An unusable file is kept aside
-    // as "<name>.corrupt-<timestamp>", an error is logged and a fresh store is used.
-    // Anything written before Open, or pending on a previously open store, is dropped.
-    // False only when not even a fresh store could be made; the store is then in memory.
+    // Loads the store at dbFile (folders are created). A file SQLite reports damaged is
+    // kept aside as "<name>.corrupt-<timestamp>", an error is logged and a fresh store is
+    // used. Anything written before Open, or pending on a previously open store, is dropped.
+    // False when the file could not be opened for any other reason (locked, disk full, I/O
+    // error, read-only: the file is left as it was) or no fresh store could be made; the
+    // store is then in memory and OpenError() says why.
     static bool Open(const std::filesystem::path& dbFile);
+    static std::string OpenError();
     // Closes without saving (as a crash would) and empties the in-memory view.
     static void Close();
     static bool IsOpen();
@@ -44,6 +47,8 @@ public:
     // A failed commit is logged and its writes stay pending for the next Save.
     static void Save();
     static bool HasPendingWrites();
+    // Why the last commit failed (a full disk, say); empty when the last one landed.
+    static std::string SaveError();
 
     // Writes that belong together (a price paid and the thing bought). While any group
     // is open Save() is deferred; when the outermost group ends everything pending is

@@ -36,22 +36,26 @@ PrefsDatabase::~PrefsDatabase() { Close(); }
 bool PrefsDatabase::Open(const std::filesystem::path& file, PrefMap& loaded) {
     Close();
     path_ = file;
+    lastError_.clear();
     std::string error;
     Outcome first = TryOpen(loaded, error);
     if (first == Outcome::Ok) return true;
     if (first == Outcome::Busy) {
+        lastError_ = "it is locked by another process : " + error;
         Log::Error("PlayerPrefs store is locked by another process, left untouched : " + file.string() + " : " + error);
         return false;
     }
     std::error_code ec;
     if (first == Outcome::Failed || !std::filesystem::is_regular_file(file, ec)) {
-        Log::Error("PlayerPrefs store could not be created : " + file.string() + " : " + error);
+        lastError_ = error;
+        Log::Error("PlayerPrefs store could not be opened, left untouched : " + file.string() + " : " + error);
         return false;
     }
 
     std::filesystem::path aside;
     std::string moveError;
     if (!MoveAside(aside, moveError)) {
+        lastError_ = "it is damaged and could not be moved aside : " + moveError;
         Log::Error("PlayerPrefs store is unusable and could not be moved aside : " + file.string() + " : " + error +
                    " : " + moveError);
         return false;
@@ -60,16 +64,20 @@ bool PrefsDatabase::Open(const std::filesystem::path& file, PrefMap& loaded) {
 
     loaded.clear();
     if (TryOpen(loaded, error) == Outcome::Ok) return true;
+    lastError_ = error;
     Log::Error("PlayerPrefs fresh store could not be created : " + file.string() + " : " + error);
     return false;
 }
 
 PrefsDatabase::Outcome PrefsDatabase::Classify(int rc) const {
+    // Only a file SQLite itself calls damaged is moved aside; a full disk, an I/O error or a
+    // read-only file says nothing about the save in it, which must stay where it is.
     switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return Outcome::Busy;
-        case SQLITE_NOMEM: return Outcome::Failed;
-        default: return Outcome::Unusable;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Outcome::Unusable;
+        default: return Outcome::Failed;
     }
 }
 

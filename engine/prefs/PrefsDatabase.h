@@ -20,10 +20,12 @@ public:
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
     // Opens (creating folders and file as needed) and loads every row into `loaded`.
-    // A file that cannot be opened or fails its checks is renamed aside to
-    // "<name>.corrupt-<timestamp>" and a fresh store is made; a store merely locked
-    // by another process is left alone. False only when no usable store could be had.
+    // A file that SQLite reports corrupt or not a database, or that fails its integrity
+    // check, is renamed aside to "<name>.corrupt-<timestamp>" and a fresh store is made.
+    // Any other failure (locked, full disk, I/O error, read-only) leaves the file alone
+    // and returns false; LastError() then says why.
     bool Open(const std::filesystem::path& file, PrefMap& loaded);
+    const std::string& LastError() const { return lastError_; }
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     const std::filesystem::path& Path() const { return path_; }
@@ -42,6 +44,7 @@ private:
     Outcome Classify(int rc) const;
 
     std::filesystem::path path_;
+    std::string lastError_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

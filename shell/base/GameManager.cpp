@@ -1,6 +1,9 @@
 #include "shell/base/GameManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "shell/base/DialogBox.h"
 #include "engine/input/EventSystem.h"
 #include "framework/remote/content/ContentGroupHandle.h"
 #include "shell/base/Singleton.h"
@@ -24,7 +27,38 @@ engine::Routine GameManager::DownloadGameContent() {
     }
 }
 
+void GameManager::WatchSaves() {
+    if (Instance.get() != this) return;
+    std::string error = engine::PlayerPrefs::SaveError();
+    if (error.empty()) {
+        saveWarned_ = false;
+        saveRetryIn_ = 0;
+        return;
+    }
+    // What the player was shown stays pending in the store, so it is tried again until it lands.
+    saveRetryIn_ -= engine::Time::unscaledDeltaTime;
+    if (saveRetryIn_ <= 0) {
+        saveRetryIn_ = kSaveRetrySeconds;
+        engine::PlayerPrefs::Save();
+        error = engine::PlayerPrefs::SaveError();
+        if (error.empty()) {
+            saveWarned_ = false;
+            return;
+        }
+    }
+    if (saveWarned_) return;
+    // One warning per run of failures, after whatever dialog the player is reading.
+    auto* box = Dialog::DialogBox_.get();
+    if (!box || box->shown()) return;
+    saveWarned_ = true;
+    box->ShowDialogBox("Progress Not Saved",
+                       "Your progress could not be saved (" + error +
+                           "). It is kept and saved as soon as the device has space again.",
+                       "Okay", nullptr);
+}
+
 void GameManager::Update() {
+    WatchSaves();
     // The first frame is an Update, after every Start of the base scene has run (the screen
     // manager hides its screens in its Start), so the menu it shows stays shown.
     if (entered_) return;

@@ -15,9 +15,15 @@ public:
     void Start() override;
     void Update() override;
 
+    // Seconds between tries of a save that failed (a full disk), while it keeps failing.
+    static constexpr float kSaveRetrySeconds = 2;
+
 private:
     engine::Routine DownloadGameContent();
+    void WatchSaves();
     bool entered_ = false;
+    bool saveWarned_ = false;
+    float saveRetryIn_ = 0;
 };
 
 // Keeps the interface's selected element.

@@ -14,7 +14,7 @@ namespace parlor::testing {
 AppHarness::AppHarness() : AppHarness(Options{}) {}
 
 AppHarness::AppHarness(Options options) : options_(std::move(options)) {
-    dir_ = tmp_.path();
+    dir_ = options_.dataDir.empty() ? tmp_.path() : options_.dataDir;
     Launch(options_.clock);
 }
 

@@ -22,6 +22,7 @@ public:
         bool offline = false;
         std::string scene;
         std::vector<std::string> settings;
+        std::filesystem::path dataDir;  // empty: a fresh folder of the harness's own
     };
     AppHarness();
     explicit AppHarness(Options options);

@@ -135,6 +135,20 @@ void Handle(const SDL_Event& e, const Letterbox& box, float pointScale) {
 }
 }  // namespace window_input
 
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    int rc;
+    {
+        QuietStderr quiet;
+        rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (rc != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool shown = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+                 SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
+}
+
 bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error) {
     const char* kNoDisplay = "no display available (set DISPLAY or run with --headless)";
     int rc;

@@ -28,6 +28,10 @@ struct WindowOptions {
 // follow its size. False with one clear line when no window can be opened.
 bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error);
 
+// Shows a blocking message box with one button when a display answers; false (and
+// nothing shown) without one, so the caller's own printed line is the message.
+bool ShowErrorBox(const std::string& title, const std::string& text);
+
 namespace window_input {
 // Feeds one SDL event into the engine's input queues; `pointScale` turns window
 // points into output pixels (high-DPI). Used by RunWindow, open for tests.

@@ -70,7 +70,7 @@ TEST(RedemptionFlow, ABalanceEqualToTheCostIsRefusedAndOneCoinMoreIsAccepted) {
     EXPECT_EQ(r.app.Ok("state", {{"target", "PaytmRedeem"}})["state"]["selected_coins_cost"], "50000");
 }
 
-TEST(RedemptionFlow, ASentRequestMailsTheOperatorAndOnlyThenChargesTheCost) {
+TEST(RedemptionFlow, ASentRequestMailsTheOperatorAndChargesTheCostOnceHoweverOftenSendIsTapped) {
     TestSmtpServer server({});
     ASSERT_TRUE(server.started());
     RedeemApp r(server, true);
@@ -93,6 +93,32 @@ TEST(RedemptionFlow, ASentRequestMailsTheOperatorAndOnlyThenChargesTheCost) {
                             "Requested Amount : $5\r\nRedeemed Points : 50000"),
               std::string::npos)
         << mails[0];
+
+    r.app.Ok("tap", {{"target", "PaytmRedeem.feedvalues"}});
+    r.app.Ok("step", {{"frames", 30}});
+    EXPECT_EQ(server.Mails().size(), 1u) << "the form is locked after a success";
+    EXPECT_EQ(r.Coins(), 10000);
+}
+
+TEST(RedemptionFlow, TheBalanceIsCheckedAgainAtSendAndTheCostTakenWhenTheSendStarts) {
+    TestSmtpServer server({});
+    ASSERT_TRUE(server.started());
+    RedeemApp r(server, true);
+    r.ChooseFirstOffer(60000);
+    r.app.Ok("prefs.set", {{"key", "Coins"}, {"type", "int"}, {"value", 50000}});  // spent elsewhere meanwhile
+    r.FillPaytm("9876543210", "Asha Rao", "asha@mail.example");
+    EXPECT_TRUE(r.Shown("LessCoinsError"));
+    EXPECT_FALSE(r.app.Ok("state", {{"target", "PaytmRedeem"}})["state"]["sending"].get<bool>());
+    EXPECT_EQ(r.Coins(), 50000) << "no overdraft, nothing clamped";
+    r.app.Ok("tap", {{"target", "LessCoinsError/close.Onclick"}});
+
+    r.app.Ok("prefs.set", {{"key", "Coins"}, {"type", "int"}, {"value", 50001}});
+    r.app.Ok("tap", {{"target", "PaytmRedeem.feedvalues"}});
+    EXPECT_EQ(r.Coins(), 1) << "taken as the send starts";
+    EXPECT_EQ(r.app.Ok("prefs.get", {{"key", "Coins"}})["value"], 1);
+    r.app.Ok("wait", {{"for", {{"log", "SAVE: Coins"}}}, {"timeout", 20}});
+    EXPECT_EQ(r.Coins(), 1);
+    EXPECT_EQ(server.Mails().size(), 1u);
 }
 
 TEST(RedemptionFlow, ARequestTheServerCannotTakeSafelyIsNotSentAndChargesNothing) {

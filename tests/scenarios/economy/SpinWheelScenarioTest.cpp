@@ -86,3 +86,17 @@ TEST(SpinWheelScenario, AnExtraSpinKeepsTheWheelOpenAndNothingLocksIt) {
     EXPECT_TRUE(Wheel(app)["isTimerStarted"].get<bool>());
     EXPECT_EQ(Coins(app), 2500);
 }
+
+TEST(SpinWheelScenario, ASectorDrawnTwiceInARowStillTurnsForFourSecondsAndShowsItsCaption) {
+    AppHarness app;
+    PastFirstStart(app);
+    Open(app, "BaseMenuController.OnSpinWheelClicked", "SpinWheel");
+    EXPECT_FALSE(app.Do("wait", {{"for", {{"text", "You have earned"}}}, {"timeout", 0.5}}).value("ok", true))
+        << "no caption yet, so the wait runs out";
+    SpinTo(app, 7);
+    app.Ok("random.queue", {{"ints", {7}}});
+    app.Ok("tap", {{"target", "SpinWheel.OnSpin"}});
+    json waited = app.Ok("wait", {{"for", {{"text", "You have earned 1 extra spin"}}}, {"timeout", 6}});
+    EXPECT_GE(waited["waited"].get<double>(), 3.9) << "the wheel turns again from where the last spin left it";
+    EXPECT_FLOAT_EQ(Wheel(app)["rotation"].get<float>(), -2115.f);
+}
