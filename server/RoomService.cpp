@@ -23,11 +23,15 @@ ErrorCode ClaimError(ClaimResult r) {
 RoomService::RoomService(ServiceConfig config, ILobby& lobby, Transport& transport)
     : config_(std::move(config)), lobby_(lobby), transport_(transport) {}
 
-void RoomService::OnConnect(PeerId peer, Millis) {
+void RoomService::OnConnect(PeerId peer, Millis now) {
     Client c;
     c.peer = peer;
+    c.connectedAt = now;
     c.chat = RateLimit(config_.chat);
     c.codeJoin = RateLimit(config_.codeJoin);
+    c.setPlayer = RateLimit(config_.setPlayer);
+    c.refusals = RateLimit(config_.refusals);
+    c.malformed = RateLimit(config_.malformed);
     clients_[peer] = std::move(c);
 }
 
@@ -35,18 +39,48 @@ void RoomService::OnReceive(PeerId peer, const std::uint8_t* data, std::size_t s
     auto it = clients_.find(peer);
     if (it == clients_.end()) return;
     ++stats_.received;
+    now_ = now;
     Decoded d = Decode(data, size);
     if (!d.ok()) {
-        ++stats_.malformed;
         Op op = size >= 2 ? static_cast<Op>(data[1]) : Op::Hello;
-        Refuse(peer, op, d.error == DecodeError::TooLarge ? ErrorCode::TooLarge : ErrorCode::BadRequest);
+        Malformed(it->second, op, d.error == DecodeError::TooLarge ? ErrorCode::TooLarge : ErrorCode::BadRequest);
         return;
     }
     if (!IsClientOp(d.message.op)) {
-        Refuse(peer, d.message.op, ErrorCode::BadRequest);
+        Malformed(it->second, d.message.op, ErrorCode::BadRequest);
         return;
     }
     Handle(it->second, d.message, now);
+}
+
+bool RoomService::Malformed(Client& c, Op op, ErrorCode code) {
+    ++stats_.malformed;
+    if (!c.malformed.Take(now_)) {
+        ++stats_.droppedMalformed;
+        DropPeer(c.peer);  // `c` is gone after this line
+        return false;
+    }
+    Refuse(c.peer, op, code);
+    return true;
+}
+
+void RoomService::DropPeer(PeerId peer) {
+    transport_.Drop(peer);
+    // The server's transport reports the drop itself; any other still has the client forgotten.
+    if (clients_.count(peer)) OnDisconnect(peer, now_);
+}
+
+std::size_t RoomService::MemberCount() const {
+    std::size_t n = 0;
+    for (auto& [name, room] : rooms_) n += room.members.size();
+    return n;
+}
+
+std::size_t RoomService::MembersBytes(const Room& room, int exceptActor) {
+    std::size_t n = 0;
+    for (auto& m : room.members)
+        if (m.actor != exceptActor) n += json::to_msgpack(PlayerJson(m)).size();
+    return n;
 }
 
 void RoomService::Handle(Client& c, const Message& m, Millis now) {
@@ -136,8 +170,9 @@ void RoomService::JoinRandom(Client& c, const json& b) {
         lobby_.ReleaseSeat(seat.room, seat.token);
         return failed(refused);
     }
-    Enter(c, it->second, false);
+    ErrorCode entered = Enter(c, it->second, false);
     lobby_.ReleaseSeat(seat.room, seat.token);
+    if (entered != ErrorCode::None) failed(entered);
 }
 
 void RoomService::CreateRoom(Client& c, const json& b) {
@@ -155,6 +190,7 @@ void RoomService::CreateRoom(Client& c, const json& b) {
     room.gameVersion = c.gameVersion;
     room.maxPlayers = static_cast<int>(max);
     room.props = Obj(b, "props");
+    if (json::to_msgpack(room.props).size() > kRoomPropsBudget) return failed(ErrorCode::TooLarge);
     if (b.contains("lobby"))
         for (auto& k : b["lobby"]) {
             if (!k.is_string()) return failed(ErrorCode::BadRequest);
@@ -169,6 +205,7 @@ void RoomService::CreateRoom(Client& c, const json& b) {
     if (!added) return failed(lobby_.Available() ? ErrorCode::NameTaken : ErrorCode::Unavailable);
     auto& stored = rooms_[room.name] = std::move(room);
     Send(c.peer, Op::CreatedRoom, {{"name", stored.name}});
+    // A client's own entry is within its cap, so the creator always fits an empty room.
     Enter(c, stored, true);
 }
 
@@ -195,8 +232,9 @@ void RoomService::JoinRoom(Client& c, const json& b, Millis now) {
     // Seats held for joiners on their way from other servers count too.
     SeatClaim seat = lobby_.ClaimSeat(name, c.gameVersion, Str(b, "claim"));
     if (seat.result != ClaimResult::Claimed) return failed(ClaimError(seat.result));
-    Enter(c, room, false);
+    ErrorCode entered = Enter(c, room, false);
     lobby_.ReleaseSeat(name, seat.token);
+    if (entered != ErrorCode::None) failed(entered);
 }
 
 void RoomService::HandOver(Client& c, const SeatClaim& seat, Op op) {
@@ -255,24 +293,37 @@ void RoomService::SetRoomFlags(Client& c, const json& b) {
 void RoomService::SetPlayer(Client& c, const json& b) {
     if ((b.contains("props") && !b["props"].is_object()) || (b.contains("nick") && !b["nick"].is_string()))
         return Refuse(c.peer, Op::SetPlayer, ErrorCode::BadRequest);
+    if (!c.setPlayer.Take(now_)) return Refuse(c.peer, Op::SetPlayer, ErrorCode::RateLimited);
     Room* room = RoomOf(c);
+    std::string nick = c.nick;
     if (b.contains("nick")) {
-        std::string nick = b["nick"].get<std::string>();
+        nick = b["nick"].get<std::string>();
         if (nick.size() > kMaxNickname) return Refuse(c.peer, Op::SetPlayer, ErrorCode::BadRequest);
         if (room)
             for (auto& m : room->members)
                 if (m.actor != c.actor && !nick.empty() && m.nick == nick) return Refuse(c.peer, Op::SetPlayer, ErrorCode::NickTaken);
-        c.nick = nick;
     }
-    const json& props = Obj(b, "props");
-    for (auto it = props.begin(); it != props.end(); ++it) {
+    // The change is made on a copy and kept only when it fits the client's cap and its room's budget.
+    json props = c.props;
+    const json& change = Obj(b, "props");
+    for (auto it = change.begin(); it != change.end(); ++it) {
         if (it->is_null())
-            c.props.erase(it.key());
+            props.erase(it.key());
         else
-            c.props[it.key()] = it.value();
+            props[it.key()] = it.value();
     }
-    if (!room) return;
-    Member* me = FindMember(*room, c.actor);
+    if (props.size() > kClientPropsKeys || json::to_msgpack(props).size() > kClientPropsBytes)
+        return Refuse(c.peer, Op::SetPlayer, ErrorCode::TooLarge);
+    Member* me = room ? FindMember(*room, c.actor) : nullptr;
+    if (me) {
+        Member next = *me;
+        next.nick = nick;
+        next.props = props;
+        if (MembersBytes(*room, c.actor) + json::to_msgpack(PlayerJson(next)).size() > kMembersBudget)
+            return Refuse(c.peer, Op::SetPlayer, ErrorCode::TooLarge);
+    }
+    c.nick = std::move(nick);
+    c.props = std::move(props);
     if (!me) return;
     me->nick = c.nick;
     me->props = c.props;
@@ -302,21 +353,32 @@ void RoomService::RaiseEvent(Client& c, const json& b, Millis now) {
     }
 }
 
-void RoomService::Enter(Client& c, Room& room, bool created) {
+ErrorCode RoomService::Enter(Client& c, Room& room, bool created) {
     Member m;
-    m.actor = room.nextActor++;
+    m.actor = room.nextActor;
     m.peer = c.peer;
     m.nick = c.nick;
     m.props = c.props;
     m.token = NewToken();
+    if (MembersBytes(room) + json::to_msgpack(PlayerJson(m)).size() > kMembersBudget) return ErrorCode::TooLarge;
     room.members.push_back(m);
+    int master = room.master;
     if (created) room.master = m.actor;
+    // The answer is built before anything is told or listed: a member is seated only once it can be told so.
+    std::string joined = Encode(Op::JoinedRoom, {{"room", RoomState(room)}, {"actor", m.actor}, {"token", m.token}, {"rejoined", false}});
+    if (joined.empty()) {
+        room.members.pop_back();
+        room.master = master;
+        return ErrorCode::TooLarge;
+    }
+    ++room.nextActor;
     c.room = room.name;
     c.actor = m.actor;
     c.inLobby = false;
     Relist(room);
-    Send(c.peer, Op::JoinedRoom, {{"room", RoomState(room)}, {"actor", m.actor}, {"token", m.token}, {"rejoined", false}});
+    SendBytes(c.peer, joined, true);
     Broadcast(room, Op::PlayerConnected, {{"player", PlayerJson(room.members.back())}}, m.actor);
+    return ErrorCode::None;
 }
 
 void RoomService::Leave(Client& c) {
@@ -366,7 +428,16 @@ void RoomService::OnDisconnect(PeerId peer, Millis now) {
 }
 
 void RoomService::Tick(Millis now) {
+    now_ = now;
     lobby_.Renew(now);
+    // Connections that never say hello would hold their slots for as long as they liked.
+    std::vector<PeerId> silent;
+    for (auto& [peer, c] : clients_)
+        if (!c.hello && now - c.connectedAt >= config_.helloTimeoutMs) silent.push_back(peer);
+    for (PeerId peer : silent) {
+        ++stats_.droppedNoHello;
+        DropPeer(peer);
+    }
     std::vector<std::pair<std::string, int>> expired;
     for (auto& [name, room] : rooms_)
         for (auto& m : room.members)
@@ -379,6 +450,12 @@ void RoomService::Tick(Millis now) {
 
 void RoomService::Refuse(PeerId peer, Op op, ErrorCode code) {
     ++stats_.refused;
+    ++stats_.refusedByCode[static_cast<int>(code)];
+    // A peer flooding bad requests gets a few answers a second, not one per packet.
+    if (auto it = clients_.find(peer); it != clients_.end() && !it->second.refusals.Take(now_)) {
+        ++stats_.refusalsUnsent;
+        return;
+    }
     Send(peer, Op::Refused, {{"code", code}, {"msg", ErrorText(code)}, {"op", static_cast<int>(op)}});
 }
 

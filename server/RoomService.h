@@ -27,9 +27,19 @@ public:
     virtual void Drop(PeerId peer) = 0;
 };
 
+// What a room may hold, so that its whole state always fits one JoinedRoom message.
+inline constexpr std::size_t kRoomPropsBudget = 1792;     // room properties (the bot script among them)
+inline constexpr std::size_t kMembersBudget = 2048;       // every member's entry: actor, nickname, properties
+inline constexpr std::size_t kClientPropsBytes = 512;     // one client's properties, in a room or not
+inline constexpr std::size_t kClientPropsKeys = 16;
+
 struct ServiceConfig {
     Millis graceMs = 60000;  // how long a dropped member keeps its seat
+    Millis helloTimeoutMs = 5000;  // a connection that has not said hello by then is dropped
     RateLimit::Config chat{5, 5000};
+    RateLimit::Config setPlayer{10, 5000};
+    RateLimit::Config refusals{3, 1000};   // Refused answers a peer gets; past it they are counted, not sent
+    RateLimit::Config malformed{32, 10000};  // malformed packets a peer may send before it is dropped
     RateLimit::Config codeJoin{20, 60000};  // name lookups and joins by name
     std::set<int> chatCodes{175, 176};
     std::size_t bufferedEventsPerMember = 256;  // replayed to a member that rejoins
@@ -37,6 +47,9 @@ struct ServiceConfig {
 
 struct ServiceStats {
     std::uint64_t received = 0, sent = 0, refused = 0, malformed = 0;
+    std::uint64_t refusedByCode[static_cast<int>(ErrorCode::Unavailable) + 1] = {};
+    std::uint64_t refusalsUnsent = 0;  // refusals past a peer's answer rate
+    std::uint64_t droppedNoHello = 0, droppedMalformed = 0;
 };
 
 // The room server's rules, apart from any socket: clients say hello with a game
@@ -55,6 +68,7 @@ public:
 
     std::size_t RoomCount() const { return rooms_.size(); }
     std::size_t ClientCount() const { return clients_.size(); }
+    std::size_t MemberCount() const;
     const ServiceStats& stats() const { return stats_; }
     const ServiceConfig& config() const { return config_; }
 
@@ -87,8 +101,9 @@ private:
         std::string gameVersion, nick;
         std::string room;
         int actor = 0;
+        Millis connectedAt = 0;
         nlohmann::json props = nlohmann::json::object();  // carried into the next room it enters
-        RateLimit chat, codeJoin;
+        RateLimit chat, codeJoin, setPlayer, refusals, malformed;
     };
 
     void Handle(Client& c, const Message& m, Millis now);
@@ -104,10 +119,15 @@ private:
     void SetPlayer(Client& c, const nlohmann::json& b);
     void RaiseEvent(Client& c, const nlohmann::json& b, Millis now);
 
-    void Enter(Client& c, Room& room, bool created);
+    // Seats the client and tells it so, or seats no one and returns why (its entry is past the budget).
+    ErrorCode Enter(Client& c, Room& room, bool created);
+    static std::size_t MembersBytes(const Room& room, int exceptActor = 0);
     void Leave(Client& c);
     void RemoveMember(Room& room, int actor);
     void Refuse(PeerId peer, Op op, ErrorCode code);
+    // Counts a malformed packet; false once the peer is past its burst and has been dropped.
+    bool Malformed(Client& c, Op op, ErrorCode code);
+    void DropPeer(PeerId peer);
     void Send(PeerId peer, Op op, const nlohmann::json& body, bool reliable = true);
     void SendBytes(PeerId peer, const std::string& bytes, bool reliable);
     void Broadcast(Room& room, Op op, const nlohmann::json& body, int exceptActor);
@@ -127,6 +147,7 @@ private:
     std::map<std::string, Room> rooms_;
     ServiceStats stats_;
     std::uint64_t roomCounter_ = 0;
+    Millis now_ = 0;
 };
 
 }  // namespace parlor::rooms

@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxGameVersion = 32;
 inline constexpr std::size_t kMaxNickname = 64;
 inline constexpr std::size_t kMaxRoomName = 64;
 inline constexpr int kMaxRoomPlayers = 16;
+// Deeper bodies are refused unparsed: nothing the app sends nests past a few levels.
+inline constexpr int kMaxNestingDepth = 32;
 
 enum class Op : std::uint8_t {
     // client -> server
@@ -79,7 +81,7 @@ struct Message {
     nlohmann::json body = nlohmann::json::object();
 };
 
-enum class DecodeError { None, Empty, TooLarge, Version, UnknownOp, Body };
+enum class DecodeError { None, Empty, TooLarge, Version, UnknownOp, Body, TooDeep };
 
 struct Decoded {
     Message message;
@@ -90,10 +92,14 @@ struct Decoded {
 // Encodes a message; an empty result means the body is not a map or the message is past kMaxMessageBytes.
 std::string Encode(const Message& message);
 std::string Encode(Op op, const nlohmann::json& body);
-// Never throws: anything malformed comes back with its error set.
+// Never throws: anything malformed comes back with its error set. The body's structure is checked
+// (every length within the packet, nesting at most kMaxNestingDepth) before anything is allocated for it.
 Decoded Decode(const std::uint8_t* data, std::size_t size);
 inline Decoded Decode(std::string_view bytes) { return Decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()); }
 const char* DecodeErrorText(DecodeError e);
+// Walks one MessagePack value without allocating: None when it is well formed, ends exactly at
+// `size` and nests at most `maxDepth` containers deep.
+DecodeError CheckMsgpack(const std::uint8_t* data, std::size_t size, int maxDepth = kMaxNestingDepth);
 
 // Field readers for decoded bodies: a missing or mistyped field gives the default.
 std::string Str(const nlohmann::json& body, const char* key, const std::string& def = "");

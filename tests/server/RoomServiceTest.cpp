@@ -251,7 +251,7 @@ TEST_F(RoomServiceTest, MalformedRequestsAreRefusedAndChangeNothing) {
     Send(1, Op::CreateRoom, {{"props", "notamap"}});
     Send(1, Op::ConnectedToMaster);  // a server op from a client
     EXPECT_EQ(svc->RoomCount(), 0u);
-    EXPECT_EQ(svc->stats().malformed, 1u);
+    EXPECT_EQ(svc->stats().malformed, 2u) << "the junk and the server op";
     auto msgs = Take(1);
     ASSERT_EQ(msgs.size(), 4u);
     EXPECT_EQ(msgs[0].op, Op::Refused);
@@ -318,3 +318,137 @@ TEST_F(RoomServiceTest, GraceWindowEndsAsALeave) {
 }
 
 }  // namespace
+
+// Clients whose properties are near their cap fill a room's member budget long before its seats.
+TEST_F(RoomServiceTest, AJoinPastTheMembersBudgetSeatsNoOneAndEndsInOneFailure) {
+    json big = {{"blob", std::string(400, 'x')}};
+    Client(1, "owner");
+    Send(1, Op::SetPlayer, {{"props", big}});
+    Create(1, {{"m", "x"}}, 16, "club");
+    PeerId next = 2;
+    for (;; ++next) {
+        Client(next, "p" + std::to_string(next));
+        Send(next, Op::SetPlayer, {{"props", big}});
+        Send(next, Op::JoinRoom, {{"name", "club"}});
+        if (Last(next, Op::JoinedRoom).is_null()) break;
+    }
+    EXPECT_LT(next, 16u) << "the budget is met before the seats run out";
+    struct Case {
+        const char* what;
+        Op op;
+        json body;
+        Op failure;
+    } cases[] = {
+        {"by name", Op::JoinRoom, {{"name", "club"}}, Op::JoinFailed},
+        {"at random", Op::JoinRandom, {{"filter", {{"m", "x"}}}}, Op::JoinRandomFailed},
+    };
+    auto listed = lobby.Find("club")->players;
+    for (auto& c : cases) {
+        PeerId p = ++next;
+        Client(p, std::string("late ") + c.what);
+        Send(p, Op::SetPlayer, {{"props", big}});
+        Take(1);
+        Take(p);
+        Send(p, c.op, c.body);
+        EXPECT_EQ(Ops(p), (std::vector<Op>{c.failure})) << c.what << ": exactly one answer, the failure";
+        EXPECT_TRUE(Last(1, Op::PlayerConnected).is_null()) << c.what << ": the others are told of no one";
+        EXPECT_EQ(lobby.Find("club")->players, listed) << c.what;
+        // With small properties the same client fits.
+        Send(p, Op::SetPlayer, {{"props", {{"blob", nullptr}}}});
+        Send(p, c.op, c.body);
+        EXPECT_FALSE(Last(p, Op::JoinedRoom).is_null()) << c.what;
+        Send(p, Op::LeaveRoom);
+    }
+}
+
+TEST_F(RoomServiceTest, PlayerPropertiesAreCappedBudgetedAndRateLimited) {
+    Client(1, "a");
+    Client(2, "b");
+    Send(1, Op::SetPlayer, {{"props", {{"avatar", 3}}}});
+    Take(1);
+    // Outside a room: one client's set stays small whatever it sends.
+    Send(1, Op::SetPlayer, {{"props", {{"blob", std::string(kClientPropsBytes, 'x')}}}});
+    EXPECT_EQ(Last(1, Op::Refused)["code"], ErrorCode::TooLarge);
+    json many = json::object();
+    for (std::size_t i = 0; i <= kClientPropsKeys; ++i) many["k" + std::to_string(i)] = 1;
+    Send(1, Op::SetPlayer, {{"props", many}});
+    EXPECT_EQ(Last(1, Op::Refused)["code"], ErrorCode::TooLarge) << "too many keys";
+    Create(1, {{"m", "x"}}, 4);
+    EXPECT_EQ(Last(1, Op::JoinedRoom)["room"]["players"][0]["props"], json({{"avatar", 3}})) << "refused changes change nothing";
+
+    // A room whose members are near the budget refuses the change that would pass it.
+    Send(1, Op::SetPlayer, {{"props", {{"blob", std::string(400, 'x')}}}});
+    Send(2, Op::SetPlayer, {{"props", {{"blob", std::string(400, 'y')}}}});
+    Send(2, Op::JoinRandom, {{"filter", {{"m", "x"}}}});
+    ASSERT_FALSE(Last(2, Op::JoinedRoom).is_null());
+    for (PeerId p = 3; p <= 4; ++p) {
+        Client(p, "c" + std::to_string(p));
+        Send(p, Op::SetPlayer, {{"props", {{"blob", std::string(400, 'z')}}}});
+        Send(p, Op::JoinRandom, {{"filter", {{"m", "x"}}}});
+        ASSERT_FALSE(Last(p, Op::JoinedRoom).is_null());
+    }
+    Take(2);
+    Take(4);
+    Send(4, Op::SetPlayer, {{"props", {{"more", std::string(100, 'w')}}}});
+    EXPECT_EQ(Last(4, Op::Refused)["code"], ErrorCode::TooLarge);
+    EXPECT_TRUE(Last(2, Op::PlayerChanged).is_null());
+
+    // Like chat, a client gets a burst of changes and then waits.
+    auto changesSeen = [&] {
+        int n = 0;
+        for (auto& m : Take(1)) n += m.op == Op::PlayerChanged;
+        return n;
+    };
+    changesSeen();
+    for (int i = 0; i < 20; ++i) Send(3, Op::SetPlayer, {{"props", {{"n", i}}}});
+    EXPECT_EQ(changesSeen(), config.setPlayer.burst - 1) << "the burst, less the change made before joining";
+    now += config.setPlayer.windowMs;
+    Send(3, Op::SetPlayer, {{"props", {{"n", 99}}}});
+    EXPECT_EQ(changesSeen(), 1);
+}
+
+TEST_F(RoomServiceTest, ARoomWhosePropertiesPassTheBudgetIsNotCreated) {
+    Client(1, "a");
+    Create(1, {{"m", "x"}, {"script", std::string(kRoomPropsBudget, '1')}}, 4);
+    EXPECT_EQ(Last(1, Op::CreateFailed)["code"], ErrorCode::TooLarge);
+    EXPECT_EQ(svc->RoomCount(), 0u);
+}
+
+TEST_F(RoomServiceTest, FloodsGetAFewRefusalsASecondAndABurstDropsThePeer) {
+    Client(1, "a");
+    Client(2, "b");
+    Client(3, "c");
+    const std::uint8_t junk[] = {kProtocolVersion, static_cast<std::uint8_t>(Op::JoinRoom), 0x91};
+    auto junkFrom = [&](PeerId p, int n) {
+        for (int i = 0; i < n; ++i) svc->OnReceive(p, junk, sizeof junk, now);
+    };
+    junkFrom(1, config.malformed.burst);
+    EXPECT_EQ(Take(1).size(), static_cast<std::size_t>(config.refusals.burst)) << "answers per second are capped";
+    EXPECT_TRUE(net.dropped.empty());
+    junkFrom(1, 1);
+    EXPECT_EQ(net.dropped, std::vector<PeerId>{1}) << "past the burst of malformed packets";
+    EXPECT_EQ(svc->ClientCount(), 2u);
+    EXPECT_EQ(svc->stats().droppedMalformed, 1u);
+    EXPECT_EQ(svc->stats().refusedByCode[static_cast<int>(ErrorCode::BadRequest)], static_cast<std::uint64_t>(config.malformed.burst));
+
+    junkFrom(2, 5);
+    now += 1000;
+    junkFrom(2, 1);
+    EXPECT_EQ(Take(2).size(), static_cast<std::size_t>(config.refusals.burst + 1)) << "the answers come back with time";
+    // Well-formed requests refused for cause never count toward a drop.
+    for (int i = 0; i < 2 * config.malformed.burst; ++i) Send(3, Op::LeaveRoom);
+    EXPECT_EQ(svc->ClientCount(), 2u);
+}
+
+TEST_F(RoomServiceTest, AConnectionThatNeverSaysHelloIsDropped) {
+    svc->OnConnect(1, now);
+    Client(2, "b");
+    now += config.helloTimeoutMs - 1;
+    svc->Tick(now);
+    EXPECT_TRUE(net.dropped.empty());
+    now += 1;
+    svc->Tick(now);
+    EXPECT_EQ(net.dropped, std::vector<PeerId>{1});
+    EXPECT_EQ(svc->ClientCount(), 1u);
+    EXPECT_EQ(svc->stats().droppedNoHello, 1u);
+}
