@@ -43,7 +43,10 @@ void DropDownHandler::ChangeMode(Rules::DifficultyMode mode) {
     if (!lm) return;
     if (lm->entryMode == Rules::DataEntryMode::Pencil)
         if (auto* gp = Play()) gp->OnNoteClicked();
-    if (auto* sm = SudokuManager::Instance.get()) sm->UnHighlightCells();
+    if (auto* sm = SudokuManager::Instance.get()) {
+        sm->UnHighlightCells();
+        lm->currentDataMode->shown = sm->ShownBoard();
+    }
     if (auto* screens = Screens::ScreenManager::Instance.get()) lm->currentDataMode->time = screens->Clock();
     lm->currentDataMode->mistakeCount = lm->LifeCount();
     lm->difficultyMode = mode;

@@ -90,7 +90,17 @@ void LevelManager::OnRegisterCell(int number) {
     const Rules::CellPos at = info->Pos();
     LevelMode& rec = *currentDataMode;
     const Rules::EntryOutcome o = Rules::JudgeEntry(rec.OriginalNumber, at, number, entryMode, LifeCount(), rec.maxMistakeCount);
-    if (o.correct) {
+    if (entryMode == Rules::DataEntryMode::Pencil) {
+        // A note is a mark beside the digits: it is no entry of the record and counts nowhere.
+        cell->OnSetNumber(number, o.correct ? Rules::kGreen : Rules::kRed, true);
+        if (!o.correct && gp) gp->UpdateUI();
+        if (o.correct) {
+            sm->CheckRowForRotation(at.x, at.y, number);
+            sm->CheckColumnForRotation(at.x, at.y, number);
+            sm->CheckBlockForRotation(at.x, at.y, number);
+            sm->CheckWin(number);
+        }
+    } else if (o.correct) {
         cell->OnSetNumber(number, Rules::kGreen, true);
         rec.numbers[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)] = number;
         sm->CheckRowForRotation(at.x, at.y, number);
@@ -114,6 +124,10 @@ void LevelManager::OnRegisterCell(int number) {
     history.Register(at);
 }
 
+void LevelManager::SetRecorded(Rules::CellPos at, int number) {
+    currentDataMode->numbers[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)] = number;
+}
+
 void LevelManager::EraseMove() {
     SudokuCell* cell = activeCell.get();
     CellData* info = cell ? cell->cellInfo.get() : nullptr;
@@ -123,6 +137,7 @@ void LevelManager::EraseMove() {
     }
     if (Rules::SameColor(info->cellColor, Rules::kYellow)) return;
     ClearCell(cell);
+    SetRecorded(info->Pos(), 0);
     history.DropLast();
 }
 
@@ -136,6 +151,7 @@ void LevelManager::UndoMove() {
     activeCell = engine::Ref<SudokuCell>(cell);
     history.MoveLastToRedo(info->Number);
     ClearCell(cell);
+    SetRecorded(*last, 0);
 }
 
 void LevelManager::RedoMove() {
@@ -147,6 +163,7 @@ void LevelManager::RedoMove() {
     SudokuCell* cell = info->sudokuCell.get();
     activeCell = engine::Ref<SudokuCell>(cell);
     cell->OnSetNumber(step->number, info->cellColor, false);
+    if (entryMode == Rules::DataEntryMode::Pen) SetRecorded(step->cell, step->number);  // with notes on, redo leaves a note
     sm->CheckWin(step->number);
     history.CommitRedo();
 }

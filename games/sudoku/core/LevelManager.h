@@ -49,6 +49,12 @@ public:
     void RedoMove();
 
     void Awake() override;
+
+private:
+    // The record's digit of a cell follows what the cell shows after erase, undo and redo.
+    void SetRecorded(Rules::CellPos at, int number);
+
+public:
     nlohmann::json Describe() const override;
 };
 

@@ -4,6 +4,7 @@ namespace Project::Games::Sudoku::Scripts::Core {
 
 void LevelMode::ResetModeData() {
     hintPositions.clear();
+    shown.reset();
     hintCells.clear();
     time = 0;
     hintCount = Rules::kFreeHints;

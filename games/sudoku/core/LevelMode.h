@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
+#include "games/sudoku/rules/BoardValue.h"
 #include "games/sudoku/rules/Grid.h"
 #include "games/sudoku/rules/PlayRules.h"
 
@@ -29,6 +31,9 @@ struct LevelMode {
     int maxMistakeCount = 0;
     Rules::Grid OriginalNumber{};  // the solution
     std::vector<Rules::CellPos> hintPositions;
+    // The board as the player last saw it when leaving this difficulty; a switch back paints it
+    // again. A reset drops it, and the restore falls back on `numbers` and the lists.
+    std::optional<Rules::BoardCells> shown;
 
     // A fresh game's lists, clock, hints and mistakes; the grids and cells stay as they are.
     void ResetModeData();

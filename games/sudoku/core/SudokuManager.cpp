@@ -57,6 +57,14 @@ Rules::Grid SudokuManager::Numbers() const {
     return g;
 }
 
+Rules::BoardCells SudokuManager::ShownBoard() const {
+    Rules::BoardCells out{};
+    for (int x = 0; x < Rules::kSide; ++x)
+        for (int y = 0; y < Rules::kSide; ++y)
+            if (auto* c = CellAt({x, y}); c && c->sudokuCell) out[static_cast<size_t>(x)][static_cast<size_t>(y)] = c->sudokuCell->Shown();
+    return out;
+}
+
 void SudokuManager::InitializeCells() {
     auto* lm = Level();
     for (int x = 0; x < Rules::kSide; ++x)
@@ -134,6 +142,12 @@ void SudokuManager::RebuildSudoku(int maxElements, int difficultyCount) {
         lm->SetLifeCount(rec.mistakeCount);
         rec.hintCount = Rules::kFreeHints;
         Init(maxElements);
+    } else if (rec.shown) {
+        for (int x = 0; x < Rules::kSide; ++x)
+            for (int y = 0; y < Rules::kSide; ++y)
+                if (auto* c = CellAt({x, y}); c && c->sudokuCell) c->sudokuCell->Paint((*rec.shown)[static_cast<size_t>(x)][static_cast<size_t>(y)]);
+        if (screens) screens->SetClock(rec.time);
+        lm->SetLifeCount(rec.mistakeCount);
     } else {
         for (int x = 0; x < Rules::kSide; ++x)
             for (int y = 0; y < Rules::kSide; ++y) CellAt({x, y})->Number = rec.numbers[static_cast<size_t>(x)][static_cast<size_t>(y)];

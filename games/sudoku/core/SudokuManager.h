@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "games/sudoku/rules/BoardValue.h"
 #include "games/sudoku/rules/PuzzleBuilder.h"
 #include "games/sudoku/sandbox/DrawLine.h"
 
@@ -58,6 +59,7 @@ public:
 
     Entity::CellData* CellAt(Rules::CellPos p) const;
     Rules::Grid Numbers() const;
+    Rules::BoardCells ShownBoard() const;
     bool cellsBuilt() const { return built_; }
     int winsShown() const { return winsShown_; }
 

@@ -140,6 +140,48 @@ bool SudokuCell::NoteShown(int digit) const {
     return notes && digit >= 1 && digit <= notes->childCount() && notes->GetChild(digit - 1)->activeSelf();
 }
 
+Rules::CellValue SudokuCell::Shown() const {
+    Rules::CellValue v;
+    if (auto* info = cellInfo.get()) {
+        v.entry = info->Number;
+        v.editable = info->IsEdit;
+        v.kind = Rules::SameColor(info->cellColor, Rules::kGreen)    ? Rules::CellKind::Correct
+                 : Rules::SameColor(info->cellColor, Rules::kYellow) ? Rules::CellKind::Hint
+                 : Rules::SameColor(info->cellColor, Rules::kRed)    ? Rules::CellKind::Wrong
+                                                                     : Rules::CellKind::Open;
+    }
+    v.digitShown = NumberShown();
+    if (auto* img = numberImage.get(); img && v.digitShown)
+        v.face = img->sprite.find("/right/") != std::string::npos   ? Rules::Face::Right
+                 : img->sprite.find("/wrong/") != std::string::npos ? Rules::Face::Wrong
+                                                                    : Rules::Face::Plain;
+    for (int d = 1; d <= 9; ++d)
+        if (NoteShown(d)) v.AddNote(d);
+    return v;
+}
+
+void SudokuCell::Paint(const Rules::CellValue& value) {
+    const engine::Color marker = value.kind == Rules::CellKind::Given || value.kind == Rules::CellKind::Correct ? Rules::kGreen
+                                 : value.kind == Rules::CellKind::Hint                                          ? Rules::kYellow
+                                 : value.kind == Rules::CellKind::Wrong                                         ? Rules::kRed
+                                                                                                                : Rules::kBlack;
+    if (auto* info = cellInfo.get()) {
+        info->Number = value.entry;
+        info->IsEdit = value.editable;
+        info->cellColor = marker;
+    }
+    Show(numberImage, value.digitShown);
+    auto* sm = SudokuManager::Instance.get();
+    if (auto* img = numberImage.get(); img && sm && value.digitShown)
+        img->sprite = SpriteOf(value.face == Rules::Face::Right   ? sm->rightNumbersSprite
+                               : value.face == Rules::Face::Wrong ? sm->wrongNumbersSprite
+                                                                  : sm->numbersSprite,
+                               value.entry);
+    if (auto* v = _validatorImage.get()) v->color = marker;
+    if (auto* notes = pencilMode.get())
+        for (int d = 1; d <= notes->childCount() && d <= 9; ++d) notes->GetChild(d - 1)->SetActive(value.HasNote(d));
+}
+
 void SudokuCell::OnPointerDown() {
     if (auto* sm = SudokuManager::Instance.get()) sm->OnCellTouched(this);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Event.h"
 #include "engine/world/WorldObjects.h"
+#include "games/sudoku/rules/BoardValue.h"
 
 namespace Project::Games::Sudoku::Scripts::Entity {
 
@@ -37,6 +38,9 @@ public:
     void Rotate(float duration);
     bool NumberShown() const;
     bool NoteShown(int digit) const;
+    // The cell as the player sees it, and the one place that paints a value back onto it.
+    Rules::CellValue Shown() const;
+    void Paint(const Rules::CellValue& value);
     bool spinning() const { return spinning_; }
 
     void OnEnable() override;

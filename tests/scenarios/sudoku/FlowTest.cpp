@@ -147,6 +147,56 @@ TEST(SudokuFlow, EachDifficultyKeepsItsBoardClockAndMistakesAndMediumRestartsIts
     EXPECT_TRUE(exitLogged) << events.dump();
 }
 
+// What a switch away and back must bring back: every cell's digit, lock, marker, picture and notes.
+static json Shown(AppHarness& app) {
+    json b = Board(app), out = json::array();
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) {
+            const json& c = b["cells"][x][y];
+            out.push_back({b["Number"][x][y], b["IsEdit"][x][y], b["marker"][x][y], c["numberShown"], c["numberShown"].get<bool>() ? c["sprite"] : json(""),
+                           c["notes"]});
+        }
+    return out;
+}
+
+TEST(SudokuFlow, SwitchingBackRestoresErasedUndoneAndNotedCellsAsTheyWereShown) {
+    AppHarness app;
+    OpenGame(app);
+    json b = Board(app);
+    auto cells = EmptyCells(app);
+    Pos erased = cells[0], undone = cells[1], noteRight = cells[2], noteWrong = cells[3], redone = cells[4], kept = cells[5];
+    Enter(app, erased, WrongDigit(b, erased));
+    app.Ok("tap", {{"target", "GamePlay.EraseMove"}});
+    Enter(app, redone, Solution(b, redone));
+    Enter(app, undone, WrongDigit(b, undone));
+    app.Ok("tap", {{"target", "GamePlay.UndoMove"}});
+    app.Ok("tap", {{"target", "GamePlay.UndoMove"}});
+    app.Ok("tap", {{"target", "GamePlay.RedoMove"}});  // brings back the undone wrong digit, plain
+    Enter(app, kept, WrongDigit(b, kept));
+    app.Ok("tap", {{"target", "GamePlay.OnNoteClicked"}});
+    Enter(app, noteRight, Solution(b, noteRight));
+    Enter(app, noteWrong, WrongDigit(b, noteWrong));
+    Key(app, Solution(b, noteWrong));
+    app.Ok("tap", {{"target", "GamePlay.OnNoteClicked"}});
+    const json before = Shown(app);
+    const int emptyBefore = CountEmpty(Board(app));
+    json rec = Level(app)["currentDataMode"];
+    EXPECT_EQ(rec["numbers"][erased.x][erased.y], 0) << "an erased cell is empty in the record";
+    EXPECT_EQ(rec["numbers"][noteRight.x][noteRight.y], 0) << "notes are no entries";
+
+    app.Ok("select", {{"target", "dropdown"}, {"option", "Medium"}});
+    app.Ok("select", {{"target", "dropdown"}, {"option", "Easy"}});
+    EXPECT_EQ(Shown(app), before);
+    EXPECT_EQ(CountEmpty(Board(app)), emptyBefore) << "notes do not count towards the full board";
+    EXPECT_EQ(Cell(app, noteWrong.x, noteWrong.y)["notes"].size(), 2u);
+    EXPECT_EQ(Board(app)["marker"][kept.x][kept.y], "red");
+
+    // The restored board plays on: the noted cell takes a real digit.
+    Enter(app, noteRight, Solution(b, noteRight));
+    EXPECT_EQ(Board(app)["Number"][noteRight.x][noteRight.y], Solution(b, noteRight));
+    EXPECT_TRUE(Cell(app, noteRight.x, noteRight.y)["notes"].empty());
+}
+
 TEST(SudokuFlow, ScenesStartCleanAndTheBackgroundChooserFreezesTime) {
     AppHarness app;
     app.Ok("prefs.set", {{"key", "lifeCount"}, {"type", "int"}, {"value", 4}});

@@ -54,7 +54,7 @@ TEST(SudokuPlay, PenAndPencilEntriesAreJudgedByTheSolutionAndWrongPenDigitsEndTh
     EXPECT_EQ(Board(app)["marker"][right.x][right.y], "green");
     EXPECT_TRUE(cell["IsEdit"].get<bool>()) << "a correct entry can still be erased";
 
-    // Notes: a wrong note is no mistake, leaves Number alone, but is written into the record.
+    // Notes: a wrong note is no mistake and leaves Number and the record's digits alone.
     for (int i = 0; i < 3; ++i) app.Ok("tap", {{"target", "GamePlay.OnNoteClicked"}});
     EXPECT_EQ(Level(app)["entryMode"], 1) << "three presses leave notes on";
     EXPECT_EQ(Play(app)["notesImage"], "icon/notes_on");
@@ -66,7 +66,8 @@ TEST(SudokuPlay, PenAndPencilEntriesAreJudgedByTheSolutionAndWrongPenDigitsEndTh
     EXPECT_EQ(cell["notes"].size(), 2u);
     level = Level(app);
     EXPECT_EQ(level["LifeCount"], 0);
-    EXPECT_EQ(level["currentDataMode"]["numbers"][noted.x][noted.y], Solution(b, noted));
+    EXPECT_EQ(level["currentDataMode"]["numbers"][noted.x][noted.y], 0) << "notes stay out of the record's digits";
+    EXPECT_TRUE(level["currentDataMode"]["wrongColorCoordinates"].empty());
     app.Ok("tap", {{"target", "GamePlay.OnNoteClicked"}});
     Enter(app, noted, Solution(b, noted));
     EXPECT_TRUE(Cell(app, noted.x, noted.y)["notes"].empty()) << "a real digit hides the notes";
@@ -147,7 +148,8 @@ TEST(SudokuPlay, EraseUndoAndRedoWorkOnTheCellsAsEntered) {
     json level = Level(app);
     EXPECT_EQ(level["redoCellsList"], json::array({json::array({a.x, a.y})}));
     EXPECT_EQ(level["activeCell"], json::array({c.x, c.y}));
-    EXPECT_EQ(level["currentDataMode"]["numbers"][a.x][a.y], Solution(b, a)) << "undo leaves the record's digits";
+    EXPECT_EQ(level["currentDataMode"]["numbers"][a.x][a.y], 0) << "the record follows the undone cell";
+    EXPECT_EQ(level["currentDataMode"]["numbers"][c.x][c.y], WrongDigit(b, c)) << "and the redone one";
 
     // Erase clears the selected cell and takes the last history entry, whichever it is.
     Enter(app, d, Solution(b, d));
