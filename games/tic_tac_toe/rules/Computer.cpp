@@ -1,8 +1,9 @@
 #include "games/tic_tac_toe/rules/Computer.h"
 
+#include "games/tic_tac_toe/rules/ThreatSearch.h"
+
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 namespace Tic_Tac_Toe::Scripts::Rules {
@@ -101,42 +102,6 @@ private:
     std::array<int, 19683> memo_;
 };
 
-constexpr std::array<std::array<int, 2>, 4> kDirections{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
-
-// How good `c` is for extending `me`'s runs: per direction the run it would make (only where the
-// line has room for a winning run) and its open ends; then the number of such lines; then nearness to the middle.
-struct RunScore {
-    int best = 0;
-    int total = 0;
-    int centre = 0;
-    bool operator>(const RunScore& o) const {
-        if (best != o.best) return best > o.best;
-        if (total != o.total) return total > o.total;
-        return centre > o.centre;
-    }
-};
-
-RunScore ScoreRun(const Grid& g, Cell c, char me, int run) {
-    RunScore s;
-    const char opp = Opponent(me);
-    for (auto [dr, dc] : kDirections) {
-        int own = 1, open = 0, room = 1;
-        for (int side : {1, -1}) {
-            Cell p{c.row + side * dr, c.col + side * dc};
-            while (g.Inside(p) && g.At(p) == me) ++own, ++room, p = {p.row + side * dr, p.col + side * dc};
-            if (g.Inside(p) && g.At(p) == kEmpty) ++open;
-            while (g.Inside(p) && g.At(p) != opp && room < run) ++room, p = {p.row + side * dr, p.col + side * dc};
-        }
-        if (room < run) continue;
-        int score = own * 4 + open;
-        s.best = std::max(s.best, score);
-        s.total += score;
-    }
-    const int mid = g.size() / 2;
-    s.centre = -(std::abs(c.row - mid) + std::abs(c.col - mid));
-    return s;
-}
-
 }  // namespace
 
 std::optional<Cell> HardMove(const Match& match) {
@@ -145,15 +110,10 @@ std::optional<Cell> HardMove(const Match& match) {
     if (free.empty()) return std::nullopt;
     const char me = match.toMove();
     if (match.shape().size == 3) return SmallBoardSearch(match).Best(me, match.totalMoves());
-    if (auto wins = WinningCells(match, me); !wins.empty()) return wins.front();
-    if (auto threats = WinningCells(match, Opponent(me)); threats.size() == 1) return threats.front();
-    Cell best = free.front();
-    RunScore bestScore = ScoreRun(match.grid(), best, me, match.shape().run);
-    for (Cell c : free) {
-        RunScore s = ScoreRun(match.grid(), c, me, match.shape().run);
-        if (s > bestScore) bestScore = s, best = c;
-    }
-    return best;
+    ThreatBoard board(match.grid(), match.shape().run);
+    auto move = ThreatSearchMove(board, me);
+    if (!move) return free.front();
+    return match.grid().CellAt(*move);
 }
 
 std::optional<Cell> EasyMove(const Match& match, const Draw& draw) {

@@ -24,8 +24,8 @@ inline constexpr int kMediumEasyOneIn = 3;
 std::vector<Cell> WinningCells(const Match& match, char mark);
 
 // Hard: on 3 x 3 the best move of a full game-tree search (the quickest win, else a draw);
-// on larger boards a win when there is one, else the block of a single immediate threat,
-// else the cell that makes its longest run that still has room to reach the winning length.
+// on larger boards the threat search of ThreatSearchMove: a line, a block, a forced win of its
+// own, else the best-worth move that leaves the player no forced win.
 std::optional<Cell> HardMove(const Match& match);
 // Easy: one draw over the free cells picks the move; with an immediate threat on the board
 // a second draw blocks it one time in kEasyBlocksOneIn.

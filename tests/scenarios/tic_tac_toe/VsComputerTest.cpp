@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/tic_tac_toe/rules/ThreatSearch.h"
 #include "tests/scenarios/tic_tac_toe/TicTacToeDriver.h"
 
 using namespace tic_tac_toe_testing;
@@ -68,6 +69,29 @@ TEST(TicTacToeVsComputer, HardBlocksAndUndoTakesBackTheMoveWithItsReply) {
     EXPECT_EQ(level["cells"], json::parse(R"([["X","",""],["","O",""],["","",""]])"));
     EXPECT_EQ(level["PlayerInput"], "X");
     EXPECT_TRUE(TapCell(app, 0, 1)["ok"].get<bool>()) << "the player's cell is free again";
+}
+
+TEST(TicTacToeVsComputer, HardOnALargeBoardLeavesThePlayerNoForcedWin) {
+    AppHarness app;
+    OpenGame(app);
+    StartVsComputer(app, "Hard", "7X7");
+    // The player builds along row 3 from the middle; each time the computer replies, the
+    // player has no chain of threats that wins (an open two left alone would become one).
+    for (int col : {3, 4, 2, 5}) {
+        if (Cell(app, 3, col) != "") continue;
+        Turn(app, 3, col);
+        json level = Level(app);
+        if (!level["gameStatus"].is_null()) break;
+        namespace R = Tic_Tac_Toe::Scripts::Rules;
+        R::Grid grid(7);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 7; ++c)
+                if (auto v = level["cells"][r][c].get<std::string>(); !v.empty()) grid.Set({r, c}, v[0]);
+        R::ThreatBoard board(grid, 4);
+        R::SearchBudget budget;
+        EXPECT_FALSE(R::ForcedWin(board, 'X', 12, budget)) << "after the player's mark at 3," << col;
+        EXPECT_EQ(level["totalMoves"].get<int>() % 2, 0) << "the computer replied";
+    }
 }
 
 TEST(TicTacToeVsComputer, LeavingDropsThePendingMove) {

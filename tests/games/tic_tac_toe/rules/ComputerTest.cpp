@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -149,4 +150,43 @@ TEST(TicTacToeComputer, NoMoveOnceTheGameIsOver) {
     for (Level l : {Level::Easy, Level::Medium, Level::Hard}) EXPECT_FALSE(ChooseMove(m, l, Queue().draw())) << LevelName(l);
     EXPECT_EQ(LevelNamed("Medium"), Level::Medium);
     EXPECT_EQ(LevelNamed("medium"), std::nullopt);
+}
+
+TEST(TicTacToeComputer, HardAnswersARunOneShortOfAThreatOnLargeBoards) {
+    struct Case {
+        BoardType type;
+        std::vector<std::string> rows;
+        std::vector<Cell> answers;  // the cells after which X has no two threats to make
+    };
+    const Case cases[] = {
+        // An open two on 5 x 5 (run 4): X at (2, 3) would threaten both ends.
+        {BoardType::Five, {"O....", ".....", ".XX..", ".....", "....."}, {{2, 0}, {2, 3}, {2, 4}}},
+        // An open three on 9 x 9 (run 5).
+        {BoardType::Nine, {"O........", ".........", ".........", ".........", "...XXX...", ".........", ".........", ".........",
+                          "O........"},
+         {{4, 2}, {4, 6}}},
+        // A split three on 11 x 11: X at (5, 4) would make an open four.
+        {BoardType::Eleven, {"O..........", "...........", "...........", "...........", "...........", "...X.XX....", "...........",
+                             "...........", "...........", "...........", "O.........."},
+         {{5, 2}, {5, 4}, {5, 7}}},
+    };
+    for (auto& c : cases) {
+        Match m = From(c.type, c.rows);
+        ASSERT_EQ(m.toMove(), 'O') << ShapeOf(c.type).name;
+        auto move = HardMove(m);
+        ASSERT_TRUE(move) << ShapeOf(c.type).name;
+        EXPECT_NE(std::find(c.answers.begin(), c.answers.end(), *move), c.answers.end())
+            << ShapeOf(c.type).name << ": played " << move->row << "," << move->col;
+    }
+}
+
+TEST(TicTacToeComputer, HardTurnsItsOwnOpenRunIntoTwoThreats) {
+    // O has an open three on 9 x 9 and X nothing close: O makes an open four, which X cannot stop.
+    Match m = From(BoardType::Nine, {"X........", ".........", ".........", ".........", "..OOO....", ".........", ".........",
+                                     "........X", "X.......X"});
+    ASSERT_EQ(m.toMove(), 'O');
+    auto move = HardMove(m);
+    ASSERT_TRUE(move);
+    ASSERT_TRUE(m.Place(*move).placed);
+    EXPECT_GE(WinningCells(m, 'O').size(), 2u) << "played " << move->row << "," << move->col;
 }
