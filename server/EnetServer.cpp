@@ -1,6 +1,10 @@
 #include "server/EnetServer.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 
 #include <enet/enet.h>
@@ -38,6 +42,15 @@ std::int64_t SteadyMillis() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::size_t ResidentKiB() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    unsigned long size = 0, resident = 0;
+    int n = std::fscanf(f, "%lu %lu", &size, &resident);
+    std::fclose(f);
+    return n == 2 ? resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / 1024 : 0;
+}
+
 EnetServer::EnetServer(Options options, std::unique_ptr<ILobby> lobby)
     : options_(std::move(options)), lobby_(lobby ? std::move(lobby) : std::make_unique<MemoryLobby>()) {
     service_ = std::make_unique<RoomService>(options_.service, *lobby_, *this);
@@ -62,6 +75,11 @@ bool EnetServer::Start(std::string& error) {
         return false;
     }
     SetSocketBuffers(host_);
+    // ENet turns away connections past the per-address limit in its handshake, before they take a slot.
+    host_->duplicatePeers = std::max<std::size_t>(1, options_.maxPerAddress);
+    // Nothing larger than one message is reassembled, and a peer's undelivered data stays small.
+    host_->maximumPacketSize = kMaxMessageBytes;
+    host_->maximumWaitingData = 64 * 1024;
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;
@@ -77,11 +95,13 @@ void EnetServer::Service(int timeoutMs) {
         std::int64_t now = SteadyMillis();
         switch (ev.type) {
             case ENET_EVENT_TYPE_CONNECT: {
+                std::uint32_t address = ev.peer->address.host;
+                ++perAddress_[address];
                 PeerId id = nextPeer_++;
                 ev.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-                // A client that stalls for a while (a paused test driver, a busy frame) is not dropped at once.
-                enet_peer_timeout(ev.peer, 0, 10000, 30000);
-                peers_[id] = ev.peer;
+                // A client that stalls a moment (a busy frame) keeps its connection; one silent for the whole time does not.
+                enet_peer_timeout(ev.peer, 0, options_.silenceTimeoutMs, options_.silenceTimeoutMs);
+                peers_[id] = {ev.peer, address};
                 service_->OnConnect(id, now);
                 break;
             }
@@ -95,7 +115,7 @@ void EnetServer::Service(int timeoutMs) {
                 auto id = static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(ev.peer->data));
                 ev.peer->data = nullptr;
                 if (id) {
-                    peers_.erase(id);
+                    Forget(id);
                     service_->OnDisconnect(id, now);
                 }
                 break;
@@ -112,29 +132,62 @@ void EnetServer::Service(int timeoutMs) {
     enet_host_flush(host_);
 }
 
+void EnetServer::Forget(PeerId id) {
+    auto it = peers_.find(id);
+    if (it == peers_.end()) return;
+    if (auto a = perAddress_.find(it->second.address); a != perAddress_.end() && --a->second == 0) perAddress_.erase(a);
+    peers_.erase(it);
+}
+
 void EnetServer::Send(PeerId peer, const std::string& bytes, bool reliable) {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return;
     ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(it->second, reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
+    if (enet_peer_send(it->second.peer, reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
 }
 
 void EnetServer::Drop(PeerId peer) {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return;
-    it->second->data = nullptr;
-    enet_peer_disconnect_later(it->second, 0);
-    peers_.erase(it);
+    ENetPeer* p = it->second.peer;
+    p->data = nullptr;
+    // Its slot is free at once: a dropped flooder is owed no orderly goodbye.
+    enet_peer_disconnect_now(p, 0);
+    Forget(peer);
     service_->OnDisconnect(peer, SteadyMillis());
+}
+
+std::size_t EnetServer::AddressesAtLimit() const {
+    std::size_t n = 0;
+    for (auto& [address, count] : perAddress_) n += count >= options_.maxPerAddress;
+    return n;
+}
+
+std::string EnetServer::StatsLine() const {
+    const ServiceStats& st = service_->stats();
+    std::string line = "parlor-roomd stats: peers " + std::to_string(peers_.size()) + ", rooms " + std::to_string(service_->RoomCount()) +
+                       ", members " + std::to_string(service_->MemberCount()) + ", malformed " + std::to_string(st.malformed) + ", refused " +
+                       std::to_string(st.refused) + " (";
+    bool first = true;
+    for (int code = 1; code <= static_cast<int>(ErrorCode::Unavailable); ++code) {
+        if (!st.refusedByCode[code]) continue;
+        line += (first ? "" : ", ") + std::string(ErrorText(static_cast<ErrorCode>(code))) + ": " + std::to_string(st.refusedByCode[code]);
+        first = false;
+    }
+    line += "), unanswered refusals " + std::to_string(st.refusalsUnsent) + ", dropped peers: no hello " + std::to_string(st.droppedNoHello) +
+            ", malformed burst " + std::to_string(st.droppedMalformed) + ", addresses at the per-address limit " + std::to_string(AddressesAtLimit()) + ", rss " +
+            std::to_string(ResidentKiB()) + " KiB";
+    return line;
 }
 
 void EnetServer::Stop() {
     if (!host_) return;
-    for (auto& [id, peer] : peers_) {
-        peer->data = nullptr;
-        enet_peer_disconnect_now(peer, 0);
+    for (auto& [id, p] : peers_) {
+        p.peer->data = nullptr;
+        enet_peer_disconnect_now(p.peer, 0);
     }
     peers_.clear();
+    perAddress_.clear();
     enet_host_destroy(host_);
     host_ = nullptr;
 }

@@ -28,6 +28,8 @@ private:
 // Sets the 4 MB send and receive buffers on a host's socket.
 void SetSocketBuffers(_ENetHost* host);
 std::int64_t SteadyMillis();
+// This process's resident memory in KiB (0 where /proc cannot say).
+std::size_t ResidentKiB();
 
 // The room service over an ENet host: UDP, one peer per client, reliable and unreliable channels.
 class EnetServer : public Transport {
@@ -36,6 +38,9 @@ public:
         std::string host = "127.0.0.1";
         std::uint16_t port = 0;  // 0: any free port (see port())
         std::size_t maxClients = 4095;
+        // Several players may share a home address, but one address never takes every slot (ENet refuses the rest).
+        std::size_t maxPerAddress = 16;
+        std::uint32_t silenceTimeoutMs = 10000;  // a peer that sends nothing (not even ENet's pings) for this long is dropped
         ServiceConfig service;
     };
     explicit EnetServer(Options options, std::unique_ptr<ILobby> lobby = nullptr);
@@ -53,6 +58,11 @@ public:
     void Stop();
 
     RoomService& service() { return *service_; }
+    std::size_t PeerCount() const { return peers_.size(); }
+    // Source addresses holding as many connections as one address may.
+    std::size_t AddressesAtLimit() const;
+    // What an operator reads: peers, rooms, members, refusals by kind, dropped peers and the resident memory.
+    std::string StatsLine() const;
 
     void Send(PeerId peer, const std::string& bytes, bool reliable) override;
     void Drop(PeerId peer) override;
@@ -65,7 +75,14 @@ private:
     std::unique_ptr<RoomService> service_;
     _ENetHost* host_ = nullptr;
     std::uint16_t port_ = 0;
-    std::unordered_map<PeerId, _ENetPeer*> peers_;
+    struct Peer {
+        _ENetPeer* peer = nullptr;
+        std::uint32_t address = 0;
+    };
+    void Forget(PeerId id);
+    std::unordered_map<PeerId, Peer> peers_;
+    std::unordered_map<std::uint32_t, std::size_t> perAddress_;
+
     PeerId nextPeer_ = 1;
     std::int64_t lastTick_ = 0;
 };

@@ -100,7 +100,7 @@ void RoomService::Handle(Client& c, const Message& m, Millis now) {
         case Op::JoinRoom: return JoinRoom(c, b, now);
         case Op::Rejoin: return Rejoin(c, b);
         case Op::LeaveRoom:
-            if (c.room.empty()) return Refuse(c.peer, m.op, ErrorCode::NotReady);
+            if (c.room.empty()) return Refuse(c.peer, m.op, ErrorCode::NotReady, true);
             Leave(c);
             return Send(c.peer, Op::LeftRoom, json::object());
         case Op::SetRoomFlags: return SetRoomFlags(c, b);
@@ -113,7 +113,7 @@ void RoomService::Handle(Client& c, const Message& m, Millis now) {
 void RoomService::Hello(Client& c, const json& b) {
     std::string v = Str(b, "v");
     std::string user = Str(b, "user");
-    if (v.empty() || v.size() > kMaxGameVersion || user.size() > kMaxNickname) return Refuse(c.peer, Op::Hello, ErrorCode::BadRequest);
+    if (v.empty() || v.size() > kMaxGameVersion || user.size() > kMaxNickname) return Refuse(c.peer, Op::Hello, ErrorCode::BadRequest, true);
     c.hello = true;
     c.gameVersion = v;
     c.nick = user;
@@ -124,7 +124,7 @@ void RoomService::RoomListReply(Client& c, const json& b, Millis now) {
     std::vector<RoomListing> rooms;
     if (b.contains("name")) {
         // A lookup by exact name is how a private code is tried, so it counts against the code limit.
-        if (!c.codeJoin.Take(now)) return Refuse(c.peer, Op::RoomList, ErrorCode::RateLimited);
+        if (!c.codeJoin.Take(now)) return Refuse(c.peer, Op::RoomList, ErrorCode::RateLimited, true);
         std::string name = Str(b, "name");
         auto r = lobby_.Find(name);
         if (r && r->gameVersion == c.gameVersion && r->visible) rooms.push_back(*r);
@@ -133,7 +133,7 @@ void RoomService::RoomListReply(Client& c, const json& b, Millis now) {
         for (auto& r : lobby_.List(c.gameVersion))
             if (!r.named) rooms.push_back(r);
     }
-    if (!lobby_.Available()) return Refuse(c.peer, Op::RoomList, ErrorCode::Unavailable);
+    if (!lobby_.Available()) return Refuse(c.peer, Op::RoomList, ErrorCode::Unavailable, true);
     std::vector<json> parts(1, json::array());
     std::size_t bytes = 0;
     for (auto& r : rooms) {
@@ -448,11 +448,12 @@ void RoomService::Tick(Millis now) {
     }
 }
 
-void RoomService::Refuse(PeerId peer, Op op, ErrorCode code) {
+void RoomService::Refuse(PeerId peer, Op op, ErrorCode code, bool awaited) {
     ++stats_.refused;
     ++stats_.refusedByCode[static_cast<int>(code)];
-    // A peer flooding bad requests gets a few answers a second, not one per packet.
-    if (auto it = clients_.find(peer); it != clients_.end() && !it->second.refusals.Take(now_)) {
+    // A peer flooding bad requests gets a few answers a second, not one per packet; a well-formed
+    // request whose answer the client waits for is always answered.
+    if (auto it = clients_.find(peer); !awaited && it != clients_.end() && !it->second.refusals.Take(now_)) {
         ++stats_.refusalsUnsent;
         return;
     }

@@ -124,7 +124,7 @@ private:
     static std::size_t MembersBytes(const Room& room, int exceptActor = 0);
     void Leave(Client& c);
     void RemoveMember(Room& room, int actor);
-    void Refuse(PeerId peer, Op op, ErrorCode code);
+    void Refuse(PeerId peer, Op op, ErrorCode code, bool awaited = false);
     // Counts a malformed packet; false once the peer is past its burst and has been dropped.
     bool Malformed(Client& c, Op op, ErrorCode code);
     void DropPeer(PeerId peer);

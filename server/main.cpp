@@ -13,7 +13,9 @@
 
 namespace {
 std::atomic<bool> g_stop{false};
+std::atomic<bool> g_stats{false};
 void OnSignal(int) { g_stop = true; }
+void OnStatsSignal(int) { g_stats = true; }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +30,16 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "UDP port to bind; 0 picks a free one")->capture_default_str();
     app.add_option("--grace", grace, "seconds a dropped member keeps its seat")->capture_default_str()->check(CLI::Range(0.0, 86400.0));
     app.add_option("--max-clients", options.maxClients, "most connections at once")->capture_default_str()->check(CLI::Range(1, 4095));
+    app.add_option("--max-per-address", options.maxPerAddress, "most connections from one source address (players may share a home address)")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 4095));
+    app.add_option("--malformed-burst", options.service.malformed.burst, "malformed packets a connection may send in 10 s before it is dropped")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000000));
+    double statsEvery = 60;
+    app.add_option("--stats-every", statsEvery, "seconds between the stats lines (SIGUSR1 prints one at once)")
+        ->capture_default_str()
+        ->check(CLI::Range(0.1, 86400.0));
     app.add_option("--chat-burst", options.service.chat.burst, "chat events a client may send at once")->capture_default_str();
     app.add_option("--code-join-burst", options.service.codeJoin.burst, "room-name lookups and joins a client may make per minute")
         ->capture_default_str();
@@ -87,11 +99,21 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGUSR1, OnStatsSignal);
     // Tests and supervisors wait for this line: the port is bound once it is printed.
     std::printf("parlor-roomd listening on %s:%u\n", server.hostName().c_str(), static_cast<unsigned>(server.port()));
     if (redisLobby) std::printf("parlor-roomd cluster node %s at %s\n", redisLobby->nodeId().c_str(), redisLobby->address().c_str());
     std::fflush(stdout);
-    while (!g_stop) server.Service(5);
+    auto statsMs = static_cast<std::int64_t>(statsEvery * 1000);
+    std::int64_t nextStats = SteadyMillis() + statsMs;
+    while (!g_stop) {
+        server.Service(5);
+        if (g_stats.exchange(false) || SteadyMillis() >= nextStats) {
+            std::printf("%s\n", server.StatsLine().c_str());
+            std::fflush(stdout);
+            nextStats = SteadyMillis() + statsMs;
+        }
+    }
     server.Stop();
     return 0;
 }

@@ -101,6 +101,7 @@ void RoomClient::Disconnect() {
     rejoinToken_.clear();
     room_ = {};
     handOver_.reset();
+    joining_.reset();
 }
 
 void RoomClient::DropConnection() {
@@ -113,6 +114,7 @@ void RoomClient::DropConnection() {
     inLobby_ = false;
     pending_ = 0;
     handOver_.reset();
+    joining_.reset();
 }
 
 bool RoomClient::ReconnectAndRejoin() {
@@ -193,16 +195,26 @@ bool RoomClient::GetRoomList(const std::optional<std::string>& name) {
     return SendOp(Op::RoomList, body, true);
 }
 
-bool RoomClient::JoinRandomRoom(const json& filter) { return !InRoom() && SendOp(Op::JoinRandom, {{"filter", filter}}, true); }
+bool RoomClient::JoinRandomRoom(const json& filter) {
+    if (InRoom() || !SendOp(Op::JoinRandom, {{"filter", filter}}, true)) return false;
+    joining_ = Op::JoinRandom;
+    return true;
+}
 
 bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& options) {
     if (InRoom()) return false;
     json body = {{"max", options.maxPlayers}, {"props", options.props}, {"lobby", options.lobbyKeys}};
     if (!name.empty()) body["name"] = name;
-    return SendOp(Op::CreateRoom, body, true);
+    if (!SendOp(Op::CreateRoom, body, true)) return false;
+    joining_ = Op::CreateRoom;
+    return true;
 }
 
-bool RoomClient::JoinRoom(const std::string& name) { return !InRoom() && SendOp(Op::JoinRoom, {{"name", name}}, true); }
+bool RoomClient::JoinRoom(const std::string& name) {
+    if (InRoom() || !SendOp(Op::JoinRoom, {{"name", name}}, true)) return false;
+    joining_ = Op::JoinRoom;
+    return true;
+}
 
 bool RoomClient::LeaveRoom() { return InRoom() && SendOp(Op::LeaveRoom, json::object(), true); }
 
@@ -328,6 +340,7 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
         case Op::CreatedRoom: created_ = true; return;  // reported with the join that follows, once the room is known
         case Op::JoinedRoom: {
             handOver_.reset();
+            joining_.reset();
             ApplyRoom(Obj(b, "room"));
             actor_ = static_cast<int>(Int(b, "actor"));
             rejoinRoom_ = room_.name;
@@ -346,12 +359,16 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
         }
         case Op::JoinRandomFailed:
             Answered();
+            joining_.reset();
             return Dispatch([&](RoomCallbacks& t) { t.OnJoinRandomFailed(code(), Str(b, "msg")); });
         case Op::CreateFailed:
             Answered();
+            joining_.reset();
+            created_ = false;
             return Dispatch([&](RoomCallbacks& t) { t.OnCreateRoomFailed(code(), Str(b, "msg")); });
         case Op::JoinFailed:
             Answered();
+            joining_.reset();
             // A random join sent on to another server still ends as a random join.
             if (handOver_ && std::exchange(handOver_, std::nullopt)->op == Op::JoinRandom)
                 return Dispatch([&](RoomCallbacks& t) { t.OnJoinRandomFailed(code(), Str(b, "msg")); });
@@ -414,6 +431,15 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             if (ExpectsAnswer(op)) Answered();
             std::string msg = Str(b, "msg");
             int c = code();
+            // A refused join (or a join whose answer could not be sent) still ends as that join.
+            bool joinOp = op == Op::JoinRandom || op == Op::JoinRoom || op == Op::CreateRoom || op == Op::Rejoin || op == Op::JoinedRoom;
+            if (joinOp && (joining_ || rejoining_)) {
+                if (op == Op::JoinedRoom) Answered();
+                Op pending = joining_ ? *joining_ : Op::Rejoin;
+                joining_.reset();
+                if (handOver_) pending = std::exchange(handOver_, std::nullopt)->op;
+                return FailJoin(pending, c, msg);
+            }
             if (op == Op::RoomList) {
                 listParts_.clear();
                 std::vector<RoomListEntry> none;
@@ -455,17 +481,21 @@ void RoomClient::ContinueHandOver() {
         SendOp(Op::JoinRoom, {{"name", handOver_->room}, {"claim", handOver_->claim}}, true);
 }
 
-void RoomClient::FailHandOver(const HandOver& h) {
-    using namespace parlor::rooms;
-    int c = static_cast<int>(ErrorCode::Unavailable);
-    std::string msg = "the room's server cannot be reached";
-    if (h.op == Op::JoinRandom) return Dispatch([&](RoomCallbacks& t) { t.OnJoinRandomFailed(c, msg); });
-    if (h.op == Op::Rejoin) {
+void RoomClient::FailJoin(Op op, int c, const std::string& msg) {
+    created_ = false;
+    if (op == Op::JoinRandom) return Dispatch([&](RoomCallbacks& t) { t.OnJoinRandomFailed(c, msg); });
+    if (op == Op::CreateRoom) return Dispatch([&](RoomCallbacks& t) { t.OnCreateRoomFailed(c, msg); });
+    if (op == Op::Rejoin) {
         rejoining_ = false;
         rejoinRoom_.clear();
         rejoinToken_.clear();
     }
     Dispatch([&](RoomCallbacks& t) { t.OnJoinRoomFailed(c, msg); });
+}
+
+void RoomClient::FailHandOver(const HandOver& h) {
+    joining_.reset();
+    FailJoin(h.op, static_cast<int>(parlor::rooms::ErrorCode::Unavailable), "the room's server cannot be reached");
 }
 
 void RoomClient::LinkLost(const std::string& cause) {
@@ -487,6 +517,7 @@ void RoomClient::Dropped(const std::string& cause) {
     inLobby_ = false;
     pending_ = 0;
     rejoining_ = false;
+    joining_.reset();  // the disconnect is the join's end
     Dispatch([&](RoomCallbacks& t) { t.OnDisconnected(cause); });
 }
 

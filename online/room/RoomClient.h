@@ -168,6 +168,9 @@ private:
     long long lastEventSeq_ = 0;  // the room's sequence number of the last reliable event received
     bool rejoining_ = false;
     bool created_ = false;
+    // The join in flight (JoinRandom, JoinRoom, CreateRoom or Rejoin): it ends in exactly one callback.
+    std::optional<parlor::rooms::Op> joining_;
+    void FailJoin(parlor::rooms::Op op, int code, const std::string& msg);
     bool lastJoinRejoined_ = false;  // CreatedRoom came; the join that follows reports it
     int pending_ = 0;
     nlohmann::json playerProps_ = nlohmann::json::object();

@@ -97,7 +97,9 @@ struct Node {
             rl = l.get();
             lobby = std::move(l);
         }
-        server = std::make_unique<parlor::rooms::EnetServer>(parlor::rooms::EnetServer::Options{}, std::move(lobby));
+        parlor::rooms::EnetServer::Options options;
+        options.maxPerAddress = options.maxClients;  // every bench client comes from 127.0.0.1
+        server = std::make_unique<parlor::rooms::EnetServer>(options, std::move(lobby));
         std::string error;
         if (!server->Start(error)) std::fprintf(stderr, "node: %s\n", error.c_str());
         port = server->port();

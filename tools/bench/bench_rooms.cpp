@@ -171,6 +171,7 @@ void BM_RoomsVersusRelay(benchmark::State& st) {
         {
             EnetServer::Options o;
             o.maxClients = static_cast<std::size_t>(n) + 8;
+            o.maxPerAddress = o.maxClients;  // every bench client comes from 127.0.0.1
             EnetServer server(o);
             std::string err;
             if (!server.Start(err)) {
