@@ -41,10 +41,7 @@ private:
             failed_ = true;
             return;
         }
-        if (auto* h = ContentGroupHandle::All().count(scene_) ? ContentGroupHandle::Get(scene_) : nullptr) {
-            h->state = ContentGroupHandle::State::Downloaded;
-            h->downloadProgress = 1;
-        }
+        if (auto* h = ContentGroupHandle::All().count(scene_) ? ContentGroupHandle::Get(scene_) : nullptr) h->MarkDownloaded();
         if (!engine::SceneManager::IsRegistered(scene_)) {
             engine::Log::Error("Scene not available : " + scene_);
             failed_ = true;

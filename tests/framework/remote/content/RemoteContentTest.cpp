@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -235,3 +237,22 @@ TEST_F(ContentTest, AFileIsVerifiedOnlyOnStatus200) {
 }
 
 }  // namespace
+
+TEST_F(ContentTest, ASizeTakenBeforeADownloadNeverSendsTheHandleBackOnceTheDownloadEnded) {
+    StartModule();
+    ContentGroupHandle* g = ContentGroupHandle::Get("G");
+    ASSERT_TRUE(StepUntil([&] { return g->state == State::Initialized; }));
+    // The size is asked before the download's files are fetched, and its answer is read only after
+    // the download's routine has seen the download end: the order that lost the downloaded state.
+    g->Download();
+    VQXManager::Instance()->StartCoroutine(g->Initialize());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the size is taken
+    engine::Engine::Step(engine::Engine::kFixedStep);             // the download starts, the size arrives
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(cache() / "g/big.bin") && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 5; ++i) engine::Engine::Step(engine::Engine::kFixedStep);
+    EXPECT_EQ(g->state, State::Downloaded);
+    EXPECT_EQ(g->downloadProgress, 1);
+}
