@@ -31,6 +31,12 @@ public:
         if (sceneOp_) sceneOp_->allowSceneActivation = true;
     }
     bool ActivationDone() const override { return !sceneOp_ || sceneOp_->isDone; }
+    bool Abandon() override {
+        Advance();
+        if (sceneOp_) return false;
+        failed_ = true;
+        return true;
+    }
 
 private:
     // The scene starts loading once its content is here and checked; polled from the main thread.

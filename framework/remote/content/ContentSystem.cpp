@@ -48,6 +48,9 @@ void ContentSystem::Reset() {
     StopWorker();
     std::lock_guard lock(mutex_);
     catalog_.reset();
+    catalogWaiters_.clear();
+    catalogInFlight_ = false;
+    catalogRequests_ = 0;
     hashes_.clear();
     config_ = {};
     post_ = nullptr;
@@ -103,9 +106,22 @@ std::shared_ptr<const ContentCatalog> ContentSystem::Catalog() const {
 
 bool ContentSystem::initialized() const { return Catalog() != nullptr; }
 
+int ContentSystem::catalogRequests() const {
+    std::lock_guard lock(mutex_);
+    return catalogRequests_;
+}
+
 void ContentSystem::Initialize(std::function<void(bool, const std::string&)> done) {
+    {
+        std::lock_guard lock(mutex_);
+        catalogWaiters_.push_back(std::move(done));
+        // A stalled server would otherwise be waited for once per caller, one after another.
+        if (catalogInFlight_) return;
+        catalogInFlight_ = true;
+        ++catalogRequests_;
+    }
     auto alive = alive_;
-    Enqueue([this, alive, done = std::move(done)] {
+    Enqueue([this, alive] {
         std::string error;
         std::optional<ContentCatalog> catalog;
         if (config_.location.empty()) {
@@ -122,13 +138,18 @@ void ContentSystem::Initialize(std::function<void(bool, const std::string&)> don
             else
                 catalog = ContentCatalog::Parse(res.body, error);
         }
-        if (catalog) {
-            std::lock_guard lock(mutex_);
-            catalog_ = std::make_shared<const ContentCatalog>(std::move(*catalog));
-        }
         const bool ok = catalog.has_value();
-        post_([alive, done, ok, error] {
-            if (*alive && done) done(ok, error);
+        std::vector<std::function<void(bool, const std::string&)>> waiters;
+        {
+            std::lock_guard lock(mutex_);
+            if (catalog) catalog_ = std::make_shared<const ContentCatalog>(std::move(*catalog));
+            waiters.swap(catalogWaiters_);
+            catalogInFlight_ = false;
+        }
+        post_([alive, waiters = std::move(waiters), ok, error] {
+            if (!*alive) return;
+            for (auto& done : waiters)
+                if (done) done(ok, error);
         });
     });
 }

@@ -64,8 +64,11 @@ public:
 
     bool initialized() const;
     const std::string& location() const { return config_.location; }
-    // Loads the catalogue; `done(ok, error)` on the main thread.
+    // Loads the catalogue; `done(ok, error)` on the main thread. One request at a time: a call
+    // while one is on its way waits for that one's answer instead of asking again.
     void Initialize(std::function<void(bool, const std::string&)> done);
+    // Catalogue requests sent since Configure (each shared by everyone who asked meanwhile).
+    int catalogRequests() const;
     // Bytes of the group's files that are neither shipped nor in the cache.
     void GetDownloadSize(const std::string& key, std::function<void(std::optional<std::int64_t>, const std::string&)> done);
     // Fetches every missing file of the union of the groups.
@@ -89,6 +92,9 @@ private:
     Post post_;
     mutable std::mutex mutex_;
     std::shared_ptr<const ContentCatalog> catalog_;
+    std::vector<std::function<void(bool, const std::string&)>> catalogWaiters_;  // under mutex_
+    bool catalogInFlight_ = false;
+    int catalogRequests_ = 0;
     std::map<std::string, std::string> hashes_;  // "path|size|mtime" -> sha256, so a file is hashed once
     std::unique_ptr<Core::HttpClient> http_;
     // The transfer limits, read from the settings on the main thread when configured.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "framework/remote/content/ContentCatalog.h"
+#include "framework/remote/content/ContentSystem.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestHttpServer.h"
@@ -85,8 +86,8 @@ TEST(RemoteContentFlow, ARemoteLoadWithNoGoodCopyStaysInTheBaseAndSaysWhy) {
     app.Ok("tap", {{"target", "BaseMenuController.OnSnakeLadderClicked"}});
     app.Ok("wait", {{"for", {{"dialog", true}}}, {"timeout", 10}});
     json d = app.Ok("dialog");
-    EXPECT_EQ(d["title"], "Network Issue");
-    EXPECT_EQ(d["text"], "Please check your internet connection");
+    EXPECT_EQ(d["title"], "Download Failed") << "the device is online: the game's download failed, not the connection";
+    EXPECT_EQ(d["text"], "The game could not be downloaded right now. Please try again later.");
     app.Ok("tap", {{"target", "dialogBox/text:Okay"}});
     app.Ok("step", {{"frames", 5}});
     EXPECT_EQ(app.Ok("scene")["scene"], "Base");
@@ -133,4 +134,36 @@ TEST(RemoteContentFlow, AGameWhoseContentIsStillArrivingSaysSoOnItsTile) {
     app.Ok("step", {{"frames", 2}});
     EXPECT_EQ(group(), "Downloaded");
     EXPECT_FALSE(label()["active"].get<bool>()) << "the label goes once the group is here";
+}
+
+TEST(RemoteContentFlow, AStalledContentServerHoldsTheLoadingScreenTenSecondsAtMostWithOneCatalogueRequest) {
+    TestHttpServer server;
+    server.Route("GET", "/Google/games.parlor.app/1.0/catalog.json", [](const TestHttpRequest&) {
+        TestHttpResponse r;
+        r.delayMs = 60000;  // accepts the request and then says nothing
+        return r;
+    });
+    parlor::testing::TempDir assets;
+    AssetsWithout(assets.path(), "snakes_ladder");
+    AppHarness::Options o;
+    o.settings = {"load_mode=remote", "content_url=\"" + server.Url("") + "\"", "assets_dir=\"" + assets.path().string() + "\""};
+    AppHarness app(o);
+    app.PastFirstStart();
+    app.Ok("tap", {{"target", "BaseMenuController.OnSnakeLadderClicked"}});
+    EXPECT_TRUE(app.Ok("state", {{"target", "ContentManager"}})["state"]["loading"].get<bool>());
+    const json waited = app.Ok("wait", {{"for", {{"dialog", true}}}, {"timeout", 15}});
+    EXPECT_LE(waited["waited"].get<double>(), 10.2);
+    json d = app.Ok("dialog");
+    EXPECT_EQ(d["title"], "Download Failed");
+    EXPECT_NE(d["text"].get<std::string>().find("could not be downloaded"), std::string::npos) << d;
+    app.Ok("tap", {{"target", "dialogBox/text:Okay"}});
+    app.Ok("step", {{"frames", 5}});
+    EXPECT_EQ(app.Ok("scene")["scene"], "Base");
+    EXPECT_EQ(app.Ok("screens")["screens"]["Base"], "BaseMenu");
+    EXPECT_FALSE(app.Ok("state", {{"target", "ContentManager"}})["state"]["loading"].get<bool>());
+    int catalogueRequests = 0;
+    for (auto& r : server.Requests()) catalogueRequests += r.path.find("catalog.json") != std::string::npos;
+    EXPECT_EQ(catalogueRequests, 1);
+    EXPECT_EQ(VQX::RemoteContent::ContentSystem::Shared().catalogRequests(), 1)
+        << "start-up, the group's retry and the loader share one request";
 }

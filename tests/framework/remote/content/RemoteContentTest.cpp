@@ -256,3 +256,21 @@ TEST_F(ContentTest, ASizeTakenBeforeADownloadNeverSendsTheHandleBackOnceTheDownl
     EXPECT_EQ(g->state, State::Downloaded);
     EXPECT_EQ(g->downloadProgress, 1);
 }
+
+TEST_F(ContentTest, EveryoneWaitingForTheCatalogueSharesOneRequest) {
+    std::atomic<int> asked{0};
+    server.Route("GET", Location() + "/catalog.json", [this, &asked](const TestHttpRequest&) {
+        ++asked;
+        TestHttpResponse r;
+        r.body = CatalogText();
+        r.delayMs = 300;  // slow, so the later callers come while it is on its way
+        return r;
+    });
+    StartModule();
+    auto& system = VQX::RemoteContent::ContentSystem::Shared();
+    int answered = 0;
+    for (int i = 0; i < 2; ++i) system.Initialize([&](bool ok, const std::string&) { answered += ok; });
+    ASSERT_TRUE(StepUntil([&] { return answered == 2 && RemoteContent::IsInitialized(); }));
+    EXPECT_EQ(asked.load(), 1) << "start-up and the two later callers share the one request";
+    EXPECT_EQ(system.catalogRequests(), 1);
+}
