@@ -43,11 +43,16 @@ private:
     void Advance() const {
         if (failed_ || sceneOp_ || !download_->IsDone()) return;
         if (!download_->Succeeded()) {
-            engine::Log::Error("Failed to load scene " + scene_ + " : " + download_->Error());
-            failed_ = true;
-            return;
+            // A newer version that could not be had leaves the last complete download to play.
+            if (!ContentSystem::Shared().HasDownloadedCopy(scene_)) {
+                engine::Log::Error("Failed to load scene " + scene_ + " : " + download_->Error());
+                failed_ = true;
+                return;
+            }
+            engine::Log::Warning("Scene " + scene_ + " loads from its last good download : " + download_->Error());
+        } else if (auto* h = ContentGroupHandle::All().count(scene_) ? ContentGroupHandle::Get(scene_) : nullptr) {
+            h->MarkDownloaded();
         }
-        if (auto* h = ContentGroupHandle::All().count(scene_) ? ContentGroupHandle::Get(scene_) : nullptr) h->MarkDownloaded();
         if (!engine::SceneManager::IsRegistered(scene_)) {
             engine::Log::Error("Scene not available : " + scene_);
             failed_ = true;
