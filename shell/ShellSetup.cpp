@@ -3,6 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <thread>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,7 +43,6 @@ bool DetectInternetReachability() {
     return false;
 }
 
-namespace {
 void OpenInBrowser(const std::string& url) {
     // Only web addresses, handed to the desktop's opener as one argument (never through a shell).
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
@@ -54,10 +56,13 @@ void OpenInBrowser(const std::string& url) {
         engine::Log::Warning("Could not start xdg-open for " + url);
         return;
     }
-    // Reap it without blocking the frame; xdg-open returns quickly after handing over.
-    waitpid(pid, nullptr, WNOHANG);
+    // Reaped off the frame loop: xdg-open usually ends quickly, but not always before the next frame,
+    // and a child nobody waits for stays behind as a zombie.
+    std::thread([pid] {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
-}  // namespace
 
 void InstallShell(bool automation) {
     engine::AutomationHooks::dialog = [] {

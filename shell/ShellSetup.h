@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace Project::Scripts::Base {
 
@@ -9,6 +10,9 @@ void InstallShell(bool automation);
 
 // Back to the state of a fresh process (a relaunch inside one test process).
 void ResetShellProcessState();
+
+// Hands a web address (http or https only) to the desktop's opener, xdg-open, and reaps it.
+void OpenInBrowser(const std::string& url);
 
 // True when a non-loopback network interface is up with a route.
 bool DetectInternetReachability();

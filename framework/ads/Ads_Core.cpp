@@ -1,9 +1,12 @@
 #include "framework/ads/Ads_Core.h"
 
+#include <memory>
+
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "framework/core/AsyncOperationUI.h"
+#include "framework/core/Dialogbox.h"
 #include "framework/core/PlayerInfo.h"
 #include "framework/core/VQXManager.h"
 #include "framework/remote/RC_Variable.h"
@@ -78,16 +81,42 @@ engine::Routine Ads_Core::InterstitialSequence(std::function<void()> afterAd) {
 }
 
 engine::Routine Ads_Core::RewardedSequence(std::function<void(bool)> afterAd) {
+    // One rewarded request at a time: OnAdFinished is class-wide, so a second one running
+    // alongside would be paid by the first one's ad.
+    if (rewardedRunning_) {
+        if (afterAd) afterAd(false);
+        co_return;
+    }
     auto slot = RewardedAd;
     if (!slot) {
         if (afterAd) afterAd(false);
         co_return;
     }
-    FinishedSubscription subscription([afterAd](bool reward) {
-        if (afterAd) afterAd(reward);
-    });
-    auto* overlay = Core::AsyncOperationUI::Show(slot->ShowAd(), nullptr, kOverlayTimeLimit);
-    co_await overlay->Run();
+    struct Running {
+        Running() { rewardedRunning_ = true; }
+        ~Running() { rewardedRunning_ = false; }
+    } running;
+    if (!slot->IsReady()) {
+        auto notice = Core::Dialogbox::ShowNoticeAsync(kNoVideoTitle, kNoVideoText, kNoVideoButton, nullptr);
+        co_await notice;
+        if (afterAd) afterAd(false);
+        co_return;
+    }
+    // Reported exactly once: by the ad's own finish, or as no reward when the show ended without one.
+    auto reported = std::make_shared<bool>(false);
+    {
+        FinishedSubscription subscription([afterAd, reported](bool reward) {
+            if (*reported) return;
+            *reported = true;
+            if (afterAd) afterAd(reward);
+        });
+        auto* overlay = Core::AsyncOperationUI::Show(slot->ShowAd(), nullptr, kOverlayTimeLimit);
+        co_await overlay->Run();
+    }
+    if (!*reported) {
+        *reported = true;
+        if (afterAd) afterAd(false);
+    }
 }
 
 bool Ads_Core::IsInterstitialReady() { return Interstitial && Interstitial->IsReady(); }
@@ -193,6 +222,7 @@ void Ads_Core::ResetForTests() {
     Interstitial.reset();
     RewardedAd.reset();
     Banner.reset();
+    rewardedRunning_ = false;
     LevelStartedOnce = false;
     nextInterstitialTime = engine::DateTime::MinValue();
     AdDelegate::OnAdStarted.Clear();

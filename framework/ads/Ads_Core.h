@@ -47,9 +47,16 @@ public:
 
     // Shows an interstitial if the rules allow; `afterAd` runs exactly once when the sequence ends.
     static void ShowInterstitial(std::function<void()> afterAd = nullptr);
-    // Shows a rewarded ad; `afterAd(reward)` runs once after a shown ad, with false at once when there
-    // is no rewarded slot, and not at all when the slot has no ready ad.
+    // Shows a rewarded ad; `afterAd(reward)` runs exactly once in every case: after a shown ad with
+    // whether it was earned; with false at once when there is no rewarded slot or another rewarded
+    // request is still running; with false after the "Video Not Available" notice when the slot holds
+    // no ready ad. Callers need no guard or readiness check of their own.
     static void ShowRewarded(std::function<void(bool)> afterAd);
+    static constexpr const char* kNoVideoTitle = "Video Not Available";
+    static constexpr const char* kNoVideoText = "The video is not available right now. Please try again later.";
+    static constexpr const char* kNoVideoButton = "Okay";
+    // A rewarded request is running (its notice or its ad).
+    static bool RewardedRunning() { return rewardedRunning_; }
     static bool IsInterstitialReady();
     static bool IsRewardedAdReady();
     static bool CanShowInterstitial();
@@ -85,6 +92,7 @@ public:
 
 private:
     static inline Ads_Core* instance_ = nullptr;
+    static inline bool rewardedRunning_ = false;
 };
 
 }  // namespace VQX::Ads

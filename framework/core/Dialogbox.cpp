@@ -44,9 +44,16 @@ engine::GameObject* Dialogbox::BuildDefault(engine::GameObject* parent) {
     bg->color = engine::Color::Rgb(0x263238);
     bg->cornerRadius = 32;
 
+    auto* head = engine::GameObject::Create("title", panel);
+    head->rect.sizeDelta = {780, 90};
+    head->rect.anchoredPosition = {0, 210};
+    auto* headText = head->AddComponent<engine::Text>();
+    headText->fontSize = 56;
+    headText->color = engine::Color::White();
+
     auto* msg = engine::GameObject::Create("message", panel);
-    msg->rect.sizeDelta = {780, 300};
-    msg->rect.anchoredPosition = {0, 80};
+    msg->rect.sizeDelta = {780, 240};
+    msg->rect.anchoredPosition = {0, 50};
     auto* text = msg->AddComponent<engine::Text>();
     text->fontSize = 52;
     text->color = engine::Color::White();
@@ -68,6 +75,7 @@ bool Dialogbox::Wire() {
     auto* cancelButton = cancelObj ? cancelObj->GetComponent<engine::Button>() : nullptr;
     if (!msg || !okButton || !cancelButton) return false;
     messageText_ = msg;
+    if (auto* t = gameObject().Find("title")) titleText_ = t->GetComponent<engine::Text>();
     btnOk = okButton;
     btnCancel = cancelButton;
 
@@ -85,7 +93,10 @@ bool Dialogbox::Wire() {
 }
 
 void Dialogbox::Fill() {
+    if (auto* t = titleText_.get()) t->text = title;
     if (auto* t = messageText_.get()) t->text = message;
+    // A notice has one button: an empty cancel caption takes the cancel button away.
+    if (auto* b = btnCancel.get()) b->gameObject().SetActive(!cancel.empty());
     if (auto* t = CaptionOf(btnOk.get())) t->text = ok;
     if (auto* t = CaptionOf(btnCancel.get())) t->text = cancel;
 }
@@ -95,8 +106,15 @@ void Dialogbox::Show(const std::string& message, const std::string& ok, const st
     VQXManager::Instance()->StartCoroutine(ShowAsync(message, ok, cancel, std::move(onOptionSelected), templ));
 }
 
+engine::Routine Dialogbox::ShowNoticeAsync(std::string title, std::string message, std::string ok,
+                                           std::function<void()> onClosed) {
+    auto shown = ShowAsync(std::move(message), std::move(ok), "", nullptr, {}, std::move(title));
+    co_await shown;
+    if (onClosed) onClosed();
+}
+
 engine::Routine Dialogbox::ShowAsync(std::string message, std::string ok, std::string cancel,
-                                     OnOptionSelected onOptionSelected, engine::Prefab templ) {
+                                     OnOptionSelected onOptionSelected, engine::Prefab templ, std::string title) {
     engine::Prefab prefab = templ ? templ : engine::Prefab(&Dialogbox::BuildDefault);
     engine::GameObject* root = engine::Instantiate(prefab, &VQXManager::Instance()->gameObject());
     Dialogbox* created = root ? root->GetComponent<Dialogbox>() : nullptr;
@@ -108,6 +126,7 @@ engine::Routine Dialogbox::ShowAsync(std::string message, std::string ok, std::s
         co_return;
     }
     engine::Ref<Dialogbox> dialog(created);
+    dialog->title = std::move(title);
     dialog->message = std::move(message);
     dialog->ok = std::move(ok);
     dialog->cancel = std::move(cancel);
@@ -134,7 +153,7 @@ engine::Routine Dialogbox::ShowAsync(std::string message, std::string ok, std::s
 }
 
 nlohmann::json Dialogbox::Describe() const {
-    return {{"message", message}, {"ok", ok}, {"cancel", cancel}, {"optionSelected", static_cast<int>(optionSelected)}};
+    return {{"title", title}, {"message", message}, {"ok", ok}, {"cancel", cancel}, {"optionSelected", static_cast<int>(optionSelected)}};
 }
 
 }  // namespace VQX::Core

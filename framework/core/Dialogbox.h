@@ -20,6 +20,7 @@ public:
 
     static constexpr int kSortingOrder = 29000;  // above the app's screens, below the progress overlay
 
+    std::string title;  // shown by a template with a "title" text; empty in the two-button question
     std::string message;
     std::string ok;
     std::string cancel;
@@ -32,9 +33,13 @@ public:
     static void Show(const std::string& message, const std::string& ok, const std::string& cancel,
                      OnOptionSelected onOptionSelected, const engine::Prefab& templ = {});
     static engine::Routine ShowAsync(std::string message, std::string ok, std::string cancel,
-                                     OnOptionSelected onOptionSelected, engine::Prefab templ = {});
+                                     OnOptionSelected onOptionSelected, engine::Prefab templ = {},
+                                     std::string title = {});
     // The built-in layout.
     static engine::GameObject* BuildDefault(engine::GameObject* parent);
+    // A titled notice with one button (`ok`); `onClosed` runs once it is answered or taken away.
+    static engine::Routine ShowNoticeAsync(std::string title, std::string message, std::string ok,
+                                           std::function<void()> onClosed);
 
     void Awake() override;
     nlohmann::json Describe() const override;
@@ -44,6 +49,7 @@ private:
     void Fill();
 
     engine::Ref<engine::Text> messageText_;
+    engine::Ref<engine::Text> titleText_;
     bool wired_ = false;
 };
 

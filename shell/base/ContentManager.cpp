@@ -93,14 +93,23 @@ engine::Routine ContentManager::LoadRemote(std::string sceneName) {
     engine::Ref<LoadingScreen> ls(Loading());
     if (ls) ls->Show();
     EnterOrExit(sceneName);
+    float waited = 0;
     for (;;) {
-        if (load->IsDone()) {
-            if (!load->Succeeded()) {
+        const bool givenUp = !load->IsDone() && waited >= kRemoteGiveUpSeconds && load->Abandon();
+        if (givenUp) engine::Log::Error("Gave up loading " + sceneName + " : its content did not arrive in time");
+        if (givenUp || load->IsDone()) {
+            if (givenUp || !load->Succeeded()) {
                 // A failed download must not swap in a broken scene: stay in the base and say why.
                 if (ls) ls->Hide();
                 if (sceneName != "Base") BaseManager::EnterBase();
-                if (auto* box = Dialog::DialogBox_.get())
-                    box->ShowDialogBox("Network Issue", "Please check your internet connection", "Okay", nullptr);
+                if (auto* box = Dialog::DialogBox_.get()) {
+                    // Only blame the player's connection when the device has none.
+                    if (Utility::IsInternetConnected())
+                        box->ShowDialogBox("Download Failed", "The game could not be downloaded right now. Please try again later.",
+                                           "Okay", nullptr);
+                    else
+                        box->ShowDialogBox("Network Issue", "Please check your internet connection", "Okay", nullptr);
+                }
                 break;
             }
             if (ls) ls->progress = 1;
@@ -113,6 +122,7 @@ engine::Routine ContentManager::LoadRemote(std::string sceneName) {
             break;
         }
         co_await engine::Wait::Frame();
+        waited += engine::Time::unscaledDeltaTime;
         if (ls) ls->progress = load->PercentComplete();
     }
     loading_ = false;

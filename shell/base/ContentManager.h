@@ -19,6 +19,9 @@ public:
         virtual float PercentComplete() const = 0;
         virtual void Activate() = 0;              // swap in the loaded scene
         virtual bool ActivationDone() const = 0;
+        // Drops a load whose content has not arrived yet (nothing of the scene is built); false
+        // once the scene itself is loading, which then ends by itself.
+        virtual bool Abandon() { return false; }
     };
     virtual ~IRemoteSceneLoader() = default;
     virtual std::shared_ptr<Load> LoadScene(const std::string& address, int priority) = 0;
@@ -30,6 +33,9 @@ class ContentManager : public BaseManager {
     PARLOR_COMPONENT(ContentManager)
 public:
     LoadMode loadMode = LoadMode::Local;
+    // A remote load whose content has not arrived after this long (unscaled seconds) gives up,
+    // so a stalled content server cannot hold the loading screen.
+    static constexpr float kRemoteGiveUpSeconds = 10;
     static inline engine::Ref<ContentManager> Instance;
 
     void LoadContent(const std::string& sceneName, bool local);

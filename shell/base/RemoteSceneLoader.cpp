@@ -31,19 +31,27 @@ public:
         if (sceneOp_) sceneOp_->allowSceneActivation = true;
     }
     bool ActivationDone() const override { return !sceneOp_ || sceneOp_->isDone; }
+    bool Abandon() override {
+        Advance();
+        if (sceneOp_) return false;
+        failed_ = true;
+        return true;
+    }
 
 private:
     // The scene starts loading once its content is here and checked; polled from the main thread.
     void Advance() const {
         if (failed_ || sceneOp_ || !download_->IsDone()) return;
         if (!download_->Succeeded()) {
-            engine::Log::Error("Failed to load scene " + scene_ + " : " + download_->Error());
-            failed_ = true;
-            return;
-        }
-        if (auto* h = ContentGroupHandle::All().count(scene_) ? ContentGroupHandle::Get(scene_) : nullptr) {
-            h->state = ContentGroupHandle::State::Downloaded;
-            h->downloadProgress = 1;
+            // A newer version that could not be had leaves the last complete download to play.
+            if (!ContentSystem::Shared().HasDownloadedCopy(scene_)) {
+                engine::Log::Error("Failed to load scene " + scene_ + " : " + download_->Error());
+                failed_ = true;
+                return;
+            }
+            engine::Log::Warning("Scene " + scene_ + " loads from its last good download : " + download_->Error());
+        } else if (auto* h = ContentGroupHandle::All().count(scene_) ? ContentGroupHandle::Get(scene_) : nullptr) {
+            h->MarkDownloaded();
         }
         if (!engine::SceneManager::IsRegistered(scene_)) {
             engine::Log::Error("Scene not available : " + scene_);

@@ -35,6 +35,7 @@ engine::Routine ContentGroupHandle::Initialize() {
         std::string error;
     };
     auto answer = std::make_shared<Answer>();
+    const unsigned asked = changes_;
     ContentSystem::Shared().GetDownloadSize(Key, [answer](std::optional<std::int64_t> size, const std::string& error) {
         answer->size = size;
         answer->error = error;
@@ -47,8 +48,8 @@ engine::Routine ContentGroupHandle::Initialize() {
         co_return;
     }
     engine::Log::Info("ContentGroupHandle Download size (" + Key + ") : " + std::to_string(*answer->size));
-    // A download already under way decides the state itself.
-    if (state == State::Downloading) co_return;
+    // A download under way, or one that ended after this size was taken, decides the state itself.
+    if (state == State::Downloading || changes_ != asked) co_return;
     if (*answer->size <= 0) {
         state = State::Downloaded;
         downloadProgress = 1;
@@ -58,7 +59,14 @@ engine::Routine ContentGroupHandle::Initialize() {
     }
 }
 
+void ContentGroupHandle::MarkDownloaded() {
+    ++changes_;
+    state = State::Downloaded;
+    downloadProgress = 1;
+}
+
 engine::Routine ContentGroupHandle::DownloadAsync() {
+    ++changes_;
     state = State::Downloading;
     auto offline = engine::Wait::While(
         [] { return engine::Application::internetReachability == engine::NetworkReachability::NotReachable; });
@@ -77,9 +85,9 @@ engine::Routine ContentGroupHandle::DownloadAsync() {
         co_await engine::Wait::Frame();
     }
     if (op->Succeeded()) {
-        downloadProgress = 1;
-        state = State::Downloaded;
+        MarkDownloaded();
     } else {
+        ++changes_;
         engine::Log::Warning("ContentGroupHandle Download failed (" + Key + ") : " + op->Error());
         state = State::Initialized;
     }

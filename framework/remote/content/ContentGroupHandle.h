@@ -28,14 +28,18 @@ public:
     engine::Routine DownloadAsync();
     // Starts DownloadAsync on the framework manager unless the group is downloading or downloaded.
     void Download();
-    // Asks for the group's download size and sets the state from it.
+    // Asks for the group's download size and sets the state from it, unless a download started or
+    // ended while the size was on its way: the state follows the last thing done to the files.
     engine::Routine Initialize();
+    // The group's files are all here and checked (a download ended well).
+    void MarkDownloaded();
 
     static const char* StateName(State s);
     nlohmann::json Describe() const;
 
 private:
     explicit ContentGroupHandle(std::string key) : Key(std::move(key)) {}
+    unsigned changes_ = 0;  // bumped by every download start and end
     static inline std::map<std::string, std::unique_ptr<ContentGroupHandle>> handles_;
 };
 

@@ -1,6 +1,10 @@
 #include "framework/remote/content/ContentSystem.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/AsyncWork.h"
+#include "engine/log/Log.h"
 #include "framework/core/http/HttpClient.h"
 #include "framework/core/http/HttpLimits.h"
 #include "framework/remote/content/Sha256.h"
@@ -48,6 +52,11 @@ void ContentSystem::Reset() {
     StopWorker();
     std::lock_guard lock(mutex_);
     catalog_.reset();
+    catalogWaiters_.clear();
+    catalogInFlight_ = false;
+    catalogFromServer_ = false;
+    lastGood_.clear();
+    catalogRequests_ = 0;
     hashes_.clear();
     config_ = {};
     post_ = nullptr;
@@ -64,6 +73,20 @@ void ContentSystem::Configure(Config config, Post post) {
     fileRequest_->purpose = Core::HttpPurpose::Download;
     Core::HttpLimits::Apply(*fileRequest_);
     alive_ = std::make_shared<std::atomic<bool>>(true);
+    {
+        std::error_code ec;
+        std::string error;
+        if (fs::exists(LastGoodFile(), ec)) {
+            std::ifstream in(LastGoodFile(), std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (auto kept = ContentCatalog::Parse(text, error)) {
+                std::lock_guard lock(mutex_);
+                lastGood_ = std::move(kept->groups);
+            } else {
+                engine::Log::Warning("RemoteContent : the last good catalogue is unreadable and is ignored : " + error);
+            }
+        }
+    }
     {
         std::lock_guard lock(queueMutex_);
         stop_ = false;
@@ -101,11 +124,34 @@ std::shared_ptr<const ContentCatalog> ContentSystem::Catalog() const {
     return catalog_;
 }
 
-bool ContentSystem::initialized() const { return Catalog() != nullptr; }
+bool ContentSystem::initialized() const {
+    std::lock_guard lock(mutex_);
+    return catalog_ != nullptr && catalogFromServer_;
+}
+
+std::optional<ContentGroup> ContentSystem::LastGood(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    auto it = lastGood_.find(key);
+    if (it == lastGood_.end()) return std::nullopt;
+    return it->second;
+}
+
+int ContentSystem::catalogRequests() const {
+    std::lock_guard lock(mutex_);
+    return catalogRequests_;
+}
 
 void ContentSystem::Initialize(std::function<void(bool, const std::string&)> done) {
+    {
+        std::lock_guard lock(mutex_);
+        catalogWaiters_.push_back(std::move(done));
+        // A stalled server would otherwise be waited for once per caller, one after another.
+        if (catalogInFlight_) return;
+        catalogInFlight_ = true;
+        ++catalogRequests_;
+    }
     auto alive = alive_;
-    Enqueue([this, alive, done = std::move(done)] {
+    Enqueue([this, alive] {
         std::string error;
         std::optional<ContentCatalog> catalog;
         if (config_.location.empty()) {
@@ -122,13 +168,27 @@ void ContentSystem::Initialize(std::function<void(bool, const std::string&)> don
             else
                 catalog = ContentCatalog::Parse(res.body, error);
         }
-        if (catalog) {
-            std::lock_guard lock(mutex_);
-            catalog_ = std::make_shared<const ContentCatalog>(std::move(*catalog));
-        }
         const bool ok = catalog.has_value();
-        post_([alive, done, ok, error] {
-            if (*alive && done) done(ok, error);
+        std::vector<std::function<void(bool, const std::string&)>> waiters;
+        {
+            std::lock_guard lock(mutex_);
+            if (catalog) {
+                catalog_ = std::make_shared<const ContentCatalog>(std::move(*catalog));
+                catalogFromServer_ = true;
+            } else if (!catalog_ && !lastGood_.empty()) {
+                // Out of reach: the groups downloaded earlier are served from what the cache holds.
+                ContentCatalog kept;
+                kept.groups = lastGood_;
+                catalog_ = std::make_shared<const ContentCatalog>(std::move(kept));
+                engine::Log::Warning("RemoteContent : the content server is out of reach, the last good catalogue is used : " + error);
+            }
+            waiters.swap(catalogWaiters_);
+            catalogInFlight_ = false;
+        }
+        post_([alive, waiters = std::move(waiters), ok, error] {
+            if (!*alive) return;
+            for (auto& done : waiters)
+                if (done) done(ok, error);
         });
     });
 }
@@ -190,6 +250,11 @@ bool ContentSystem::Fetch(const ContentFile& f, DownloadOperation& op, std::stri
         return false;
     }
     const std::int64_t before = op.bytesDone_.load();
+    // A side file finished by an earlier try that was not put in place (another file failed) is kept.
+    if (Matches(incoming, f)) {
+        op.bytesDone_.store(before + f.size);
+        return true;
+    }
     Core::HttpRequest req = *fileRequest_;
     req.url = config_.location + "/" + f.path;
     req.downloadTo = incoming;
@@ -211,13 +276,60 @@ bool ContentSystem::Fetch(const ContentFile& f, DownloadOperation& op, std::stri
         op.bytesDone_.store(before);
         return false;
     }
-    fs::rename(incoming, target, ec);
-    if (ec) {
-        error = f.path + ": " + ec.message();
-        return false;
-    }
     op.bytesDone_.store(before + f.size);
     return true;
+}
+
+bool ContentSystem::CompleteInCache(const ContentGroup& g) {
+    if (g.files.empty()) return false;
+    for (auto& f : g.files)
+        if (!Matches(config_.cacheDir / f.path, f)) return false;
+    return true;
+}
+
+void ContentSystem::KeepLastGood(const std::vector<std::string>& keys, const ContentCatalog& catalog) {
+    bool changed = false;
+    for (auto& key : keys) {
+        const ContentGroup* g = catalog.Find(key);
+        if (!g) continue;
+        bool needsCache = false;
+        for (auto& f : g->files) needsCache = needsCache || !Matches(config_.shippedDir / f.path, f);
+        if (!needsCache) continue;  // wholly shipped: read from the app's own assets
+        // The game reads a group from one folder, so the files it ships unchanged join the downloaded ones.
+        for (auto& f : g->files) {
+            const fs::path target = config_.cacheDir / f.path;
+            if (Matches(target, f) || !Matches(config_.shippedDir / f.path, f)) continue;
+            std::error_code ec;
+            fs::create_directories(target.parent_path(), ec);
+            fs::path incoming = target;
+            incoming += ".download";
+            fs::remove(incoming, ec);
+            fs::copy_file(config_.shippedDir / f.path, incoming, ec);
+            if (!ec) fs::rename(incoming, target, ec);
+            if (ec) engine::Log::Warning("RemoteContent : cannot copy " + f.path + " into the cache : " + ec.message());
+        }
+        if (!CompleteInCache(*g)) continue;
+        std::lock_guard lock(mutex_);
+        lastGood_[key] = *g;
+        changed = true;
+    }
+    if (!changed) return;
+    ContentCatalog kept;
+    {
+        std::lock_guard lock(mutex_);
+        kept.groups = lastGood_;
+    }
+    std::error_code ec;
+    fs::create_directories(config_.cacheDir, ec);
+    fs::path side = LastGoodFile();
+    side += ".new";
+    {
+        std::ofstream out(side, std::ios::binary | std::ios::trunc);
+        out << kept.ToJson().dump();
+        if (!out) ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec) fs::rename(side, LastGoodFile(), ec);
+    if (ec) engine::Log::Warning("RemoteContent : the last good catalogue could not be kept : " + ec.message());
 }
 
 std::shared_ptr<DownloadOperation> ContentSystem::DownloadDependencies(const std::vector<std::string>& keys) {
@@ -252,20 +364,32 @@ std::shared_ptr<DownloadOperation> ContentSystem::DownloadDependencies(const std
             if (!alive_ || !*alive_) return fail(*op, "stopped");
             if (!Fetch(f, *op, error)) return fail(*op, error);
         }
+        // Every file has arrived and checked: only now do they replace the last good copies, so a
+        // download that fails half-way leaves the earlier version whole.
+        for (auto& f : missing) {
+            const fs::path target = config_.cacheDir / f.path;
+            fs::path incoming = target;
+            incoming += ".download";
+            std::error_code ec;
+            fs::rename(incoming, target, ec);
+            if (ec) return fail(*op, f.path + ": " + ec.message());
+        }
+        KeepLastGood(keys, *catalog);
         op->succeeded_.store(true);
         op->done_.store(true);
     });
     return op;
 }
 
-fs::path ContentSystem::GroupRoot(const std::string& key) {
+bool ContentSystem::HasDownloadedCopy(const std::string& key) {
     auto catalog = Catalog();
-    const ContentGroup* group = catalog ? catalog->Find(key) : nullptr;
-    if (!group || group->files.empty()) return config_.shippedDir;
-    for (auto& f : group->files)
-        if (!Matches(config_.cacheDir / f.path, f)) return config_.shippedDir;
-    return config_.cacheDir;
+    if (const ContentGroup* group = catalog ? catalog->Find(key) : nullptr; group && CompleteInCache(*group)) return true;
+    // A newer version that did not arrive whole leaves the last complete one in use.
+    auto kept = LastGood(key);
+    return kept && CompleteInCache(*kept);
 }
+
+fs::path ContentSystem::GroupRoot(const std::string& key) { return HasDownloadedCopy(key) ? config_.cacheDir : config_.shippedDir; }
 
 std::optional<fs::path> ContentSystem::Resolve(const std::string& path) {
     auto catalog = Catalog();
@@ -275,6 +399,10 @@ std::optional<fs::path> ContentSystem::Resolve(const std::string& path) {
                 if (f.path == path) {
                     if (Matches(config_.cacheDir / f.path, f)) return config_.cacheDir / f.path;
                     if (Matches(config_.shippedDir / f.path, f)) return config_.shippedDir / f.path;
+                    // The newer version is not here: the last complete one still is.
+                    if (auto kept = LastGood(key); kept && CompleteInCache(*kept))
+                        for (auto& k : kept->files)
+                            if (k.path == path) return config_.cacheDir / k.path;
                     return std::nullopt;
                 }
     }

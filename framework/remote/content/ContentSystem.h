@@ -64,17 +64,25 @@ public:
 
     bool initialized() const;
     const std::string& location() const { return config_.location; }
-    // Loads the catalogue; `done(ok, error)` on the main thread.
+    // Loads the catalogue; `done(ok, error)` on the main thread. One request at a time: a call
+    // while one is on its way waits for that one's answer instead of asking again.
     void Initialize(std::function<void(bool, const std::string&)> done);
+    // Catalogue requests sent since Configure (each shared by everyone who asked meanwhile).
+    int catalogRequests() const;
     // Bytes of the group's files that are neither shipped nor in the cache.
     void GetDownloadSize(const std::string& key, std::function<void(std::optional<std::int64_t>, const std::string&)> done);
     // Fetches every missing file of the union of the groups.
     std::shared_ptr<DownloadOperation> DownloadDependencies(const std::vector<std::string>& keys);
     // Where a content file can be read now: the checked cached copy, else the shipped one.
     std::optional<std::filesystem::path> Resolve(const std::string& path);
-    // The folder a group's files are read from: the cache once every file of the group has a
-    // checked copy there, else the app's own assets (paths inside are the same in both).
+    // The folder a group's files are read from: the cache once every file of the group (as the
+    // newest catalogue lists it, or as it was at its last complete download) has a checked copy
+    // there, else the app's own assets (paths inside are the same in both).
     std::filesystem::path GroupRoot(const std::string& key);
+    // The cache holds a complete checked copy of the group (the newest or the last good one).
+    bool HasDownloadedCopy(const std::string& key);
+    // Where the catalogue entries of the groups last downloaded completely are kept, beside the cache.
+    std::filesystem::path LastGoodFile() const { return config_.cacheDir / "last-good-catalog.json"; }
 
 private:
     void Enqueue(std::function<void()> job);
@@ -83,12 +91,20 @@ private:
     bool Present(const ContentFile& f);
     bool Matches(const std::filesystem::path& file, const ContentFile& f);
     bool Fetch(const ContentFile& f, DownloadOperation& op, std::string& error);
+    bool CompleteInCache(const ContentGroup& g);
+    void KeepLastGood(const std::vector<std::string>& keys, const ContentCatalog& catalog);
+    std::optional<ContentGroup> LastGood(const std::string& key) const;
     std::shared_ptr<const ContentCatalog> Catalog() const;
 
     Config config_;
     Post post_;
     mutable std::mutex mutex_;
     std::shared_ptr<const ContentCatalog> catalog_;
+    std::vector<std::function<void(bool, const std::string&)>> catalogWaiters_;  // under mutex_
+    bool catalogInFlight_ = false;
+    bool catalogFromServer_ = false;                     // false while the last good copy stands in
+    std::map<std::string, ContentGroup> lastGood_;       // under mutex_
+    int catalogRequests_ = 0;
     std::map<std::string, std::string> hashes_;  // "path|size|mtime" -> sha256, so a file is hashed once
     std::unique_ptr<Core::HttpClient> http_;
     // The transfer limits, read from the settings on the main thread when configured.

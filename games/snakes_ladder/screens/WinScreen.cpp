@@ -33,7 +33,6 @@ engine::Routine WinScreen::EnterAsync(VQScreen*) {
     auto* lm = LevelManager::Instance.get();
     auto* pm = PlayerManager::Instance.get();
     auto* sm = ScreenManager::Instance.get();
-    rewardPending_ = false;
     if (sm) sm->ToggleNoInternetScreen(false);
     // The overlay's mute is lifted, but a player who switched sound off keeps it off.
     if (auto* a = Core::AudioManager::Instance.get()) a->ToggleSoundEffect(!PlayerData::IsSoundEnabled());
@@ -121,18 +120,9 @@ void WinScreen::DoubleReward() {
         ShowDialog("Network Issue", "Please check your internet connection", "Okay");
         return;
     }
-    // One video at a time: the ads layer cannot run two rewarded requests side by side.
-    if (rewardPending_) return;
-    // A slot without a ready ad never calls back; that counts as no reward, and the button stays usable.
-    if (!VQX::Ads::Ads_Core::IsRewardedAdReady()) {
-        ShowDialog("Video Not Available", "The video is not available right now. Please try again later.", "Okay");
-        return;
-    }
-    rewardPending_ = true;
     engine::Ref<WinScreen> self(this);
     VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {
         WinScreen* s = self.get();
-        if (s) s->rewardPending_ = false;
         if (!rewarded) return;
         PlayerData::SetCoins(PlayerData::Coins() + 2 * PlayerData::CurrentBet);
         if (s) {

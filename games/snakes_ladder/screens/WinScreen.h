@@ -33,7 +33,6 @@ public:
 
 private:
     bool playerWon_ = false;
-    bool rewardPending_ = false;
 };
 
 }  // namespace Snakes_Ladder::Scripts::Screens

@@ -228,14 +228,10 @@ void SudokuManager::ShowHint() {
         ~Restore() { lm->entryMode = mode; }
     } restore{lm, remembered};
     if (step == Rules::HintStep::RewardedAd) {
-        // One video at a time: the ads layer cannot run two rewarded requests side by side.
-        if (hintAdPending_) return;
-        hintAdPending_ = true;
         engine::Ref<SudokuManager> self(this);
         VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {
             SudokuManager* s = self.get();
             if (!s) return;
-            s->hintAdPending_ = false;
             if (!rewarded) return;
             if (auto* l = LevelManager::Instance.get()) l->currentDataMode->hintCount = 1;
             if (auto* g = Play()) g->UpdateHintUI();

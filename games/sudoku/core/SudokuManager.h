@@ -74,7 +74,6 @@ private:
     std::array<std::array<std::unique_ptr<Entity::CellData>, Rules::kSide>, Rules::kSide> _cellList;
     bool built_ = false;
     int winsShown_ = 0;
-    bool hintAdPending_ = false;
 };
 
 }  // namespace Project::Games::Sudoku::Scripts::Core

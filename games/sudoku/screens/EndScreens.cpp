@@ -100,12 +100,7 @@ engine::Routine GameOver::EnterAsync(VQScreen*) {
 }
 
 void GameOver::ContinueWithAd() {
-    // One video at a time: the ads layer cannot run two rewarded requests side by side.
-    if (adPending_) return;
-    adPending_ = true;
-    engine::Ref<GameOver> self(this);
-    VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {
-        if (auto* s = self.get()) s->adPending_ = false;
+    VQX::Ads::Ads_Core::ShowRewarded([](bool rewarded) {
         if (!rewarded) return;
         SetLife(Rules::kDefaultLifeAfterAd);
         Go("GamePlay");

@@ -49,7 +49,6 @@ public:
     void OnBack() override;
 
 private:
-    bool adPending_ = false;
 };
 
 // A start menu that the scene does not show on its own.

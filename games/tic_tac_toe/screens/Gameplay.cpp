@@ -31,7 +31,6 @@ engine::Routine Gameplay::EnterAsync(VQScreen*) {
     SetActive(xIndicator, true);
     SetActive(oIndicator, false);
     SetActive(pausePanel, false);
-    undoPending_ = false;
     auto* lm = LevelManager::Instance.get();
     if (lm) {
         if (auto* t = xName.get()) t->text = lm->FieldText(0);
@@ -85,12 +84,7 @@ bool Gameplay::PauseShown() const { return Shown(pausePanel); }
 void Gameplay::OnUndoClicked() {
     auto* lm = LevelManager::Instance.get();
     if (!lm || lm->isGameOver) return;
-    // One video at a time: the ads layer cannot run two rewarded requests side by side.
-    if (undoPending_) return;
-    undoPending_ = true;
-    engine::Ref<Gameplay> self(this);
-    VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {
-        if (auto* g = self.get()) g->undoPending_ = false;
+    VQX::Ads::Ads_Core::ShowRewarded([](bool rewarded) {
         if (!rewarded) return;
         if (auto* l = LevelManager::Instance.get()) l->Undo();
     });
@@ -106,7 +100,7 @@ nlohmann::json Gameplay::Describe() const {
             {"boardInfo", Shown(boardInfo)},
             {"boardInfoImage", sprite(boardInfoImage)},
             {"instructionImage", sprite(instructionImage)},
-            {"undoPending", undoPending_}};
+            {"undoPending", VQX::Ads::Ads_Core::RewardedRunning()}};
 }
 
 void Pause::Awake() { SetActive(soundOff, false); }

@@ -39,7 +39,6 @@ public:
 private:
     const std::array<std::string, 2>& HintSet() const;
     int ruleSet_ = 0;
-    bool undoPending_ = false;
 };
 
 // The pause panel over the board; the game has no timer, so it does not stop time.

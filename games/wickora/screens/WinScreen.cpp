@@ -27,7 +27,6 @@ void WinScreen::OnDestroy() { coins_.Unsubscribe(); }
 engine::Routine WinScreen::EnterAsync(VQScreen*) {
     auto* lm = LevelManager::Instance.get();
     auto* pm = PlayerManager::Instance.get();
-    rewardPending_ = false;
     if (auto* sm = ScreenManager::Instance.get()) sm->ToggleNoInternetScreen(false);
     if (auto* a = Core::AudioManager::Instance.get()) a->ToggleSoundEffect(!PlayerData::IsSoundEnabled());
     if (auto* r = Project::Scripts::Screens::RateUs::Instance.get()) r->Show();
@@ -61,13 +60,10 @@ void WinScreen::DoubleReward() {
         ShowDialog("Network Issue", "Please check your internet connection", "Okay");
         return;
     }
-    // One video at a time: a second request while one shows could pay the double twice.
-    if (rewardPending_ || !Shown(doubleReward)) return;
-    rewardPending_ = true;
+    if (!Shown(doubleReward)) return;
     engine::Ref<WinScreen> self(this);
     VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {
         WinScreen* s = self.get();
-        if (s) s->rewardPending_ = false;
         if (!rewarded) return;
         PlayerData::SetCoins(PlayerData::Coins() + 2 * PlayerData::CurrentBet);
         if (s) SetActive(s->doubleReward, false);

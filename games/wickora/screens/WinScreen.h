@@ -37,7 +37,6 @@ private:
     void Leave(const std::string& slot);
     CoinLabel coins_;
     bool won_ = false;
-    bool rewardPending_ = false;
 };
 
 }  // namespace Wickora::Scripts::Screens

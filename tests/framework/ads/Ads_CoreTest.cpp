@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "framework/ads/AdDelegateMultiplexer.h"
+#include "framework/core/Dialogbox.h"
 #include "tests/framework/ads/AdsTestSupport.h"
 
 namespace {
@@ -16,6 +18,13 @@ using VQX::Ads::Ads_Core;
 
 class Ads_CoreTest : public AdsFixture {
 protected:
+    // The framework dialog on screen, if any.
+    static VQX::Core::Dialogbox* FindNotice() {
+        std::vector<VQX::Core::Dialogbox*> all;
+        for (auto& r : engine::World::Get().roots()) r->GetComponentsInChildren(all);
+        return all.empty() ? nullptr : all.front();
+    }
+
     std::shared_ptr<TestAdsModule> module = std::make_shared<TestAdsModule>();
     std::shared_ptr<FakeSlot> interstitial = std::make_shared<FakeSlot>("interstitial");
     std::shared_ptr<FakeSlot> rewarded = std::make_shared<FakeSlot>("rewarded");
@@ -144,11 +153,11 @@ TEST_F(Ads_CoreTest, RewardedCallbackPaths) {
         bool slot;
         bool ready;
         bool reward;
-        std::optional<bool> expected;  // nullopt: afterAd is never called
+        std::optional<bool> expected;
     };
     const Case cases[] = {
         {"no slot", false, false, false, false},
-        {"slot without an ad", true, false, false, std::nullopt},
+        {"slot without an ad", true, false, false, false},
         {"dismissed", true, true, false, false},
         {"rewarded", true, true, true, true},
     };
@@ -177,12 +186,55 @@ TEST_F(Ads_CoreTest, RewardedCallbackPaths) {
             Run(2);
             rewarded->endShow = true;
         }
+        if (c.slot && !c.ready) {
+            Run(1);
+            EXPECT_EQ(calls, 0) << "not before the player has read the notice";
+            auto* box = FindNotice();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->title, "Video Not Available");
+            EXPECT_EQ(box->message, "The video is not available right now. Please try again later.");
+            EXPECT_EQ(box->ok, "Okay");
+            EXPECT_FALSE(box->btnCancel->gameObject().activeSelf()) << "a notice has one button";
+            box->btnOk->onClick.Invoke();
+        }
         Run(10);
-        EXPECT_EQ(calls, c.expected ? 1 : 0);
+        EXPECT_EQ(calls, 1);
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(AdDelegate::OnAdFinished.size(), 0u) << "the caller is unsubscribed when its sequence ends";
         EXPECT_EQ(Ads_Core::nextInterstitialTime, engine::DateTime::MinValue()) << "rewarded ads leave the cap alone";
     }
+}
+
+TEST_F(Ads_CoreTest, ARewardedRequestWhileOneRunsIsRefusedAtOnceSoNothingPaysTwice) {
+    StartWithSlots();
+    rewarded->ready = true;
+    rewarded->reward = true;
+    std::vector<bool> first, second;
+    Ads_Core::ShowRewarded([&](bool r) { first.push_back(r); });
+    Ads_Core::ShowRewarded([&](bool r) { second.push_back(r); });
+    EXPECT_EQ(second, std::vector<bool>{false}) << "answered at once";
+    Run(1);
+    rewarded->endShow = true;
+    Run(1);
+    EXPECT_EQ(first, std::vector<bool>{true});
+    EXPECT_EQ(second, std::vector<bool>{false}) << "the running ad's reward reaches its own caller only";
+
+    // The same holds while the no-video notice is up, and a request after it runs normally.
+    std::vector<bool> third, fourth;
+    Ads_Core::ShowRewarded([&](bool r) { third.push_back(r); });
+    Run(0.1);
+    Ads_Core::ShowRewarded([&](bool r) { fourth.push_back(r); });
+    EXPECT_EQ(fourth, std::vector<bool>{false});
+    ASSERT_NE(FindNotice(), nullptr);
+    FindNotice()->btnOk->onClick.Invoke();
+    Run(0.1);
+    EXPECT_EQ(third, std::vector<bool>{false});
+    rewarded->ready = true;
+    Ads_Core::ShowRewarded([&](bool r) { fourth.push_back(r); });
+    Run(0.1);
+    rewarded->endShow = true;
+    Run(0.1);
+    EXPECT_EQ(fourth, (std::vector<bool>{false, true}));
 }
 
 TEST_F(Ads_CoreTest, MultiplexerFrontsItsSlotsInArrayOrder) {

@@ -33,11 +33,12 @@ TEST(SnakesLadderDoubleReward, NoVideoReadyPaysNothingSaysSoAndLeavesTheButtonWo
     ASSERT_EQ(Coins(app), 2600) << "stake 100 taken, twice the stake paid";
 
     app.Ok("tap", {{"target", "WinScreen.DoubleReward"}});
-    app.Ok("wait", {{"for", {{"dialog", true}}}, {"timeout", 1}});
-    json d = app.Ok("dialog");
+    app.Ok("step", {{"frames", 2}});
+    json d = app.Ok("state", {{"target", "Dialogbox"}})["state"];
     EXPECT_EQ(d["title"], "Video Not Available");
-    EXPECT_EQ(d["text"], "The video is not available right now. Please try again later.");
-    app.Ok("tap", {{"target", "dialogBox/text:Okay"}});
+    EXPECT_EQ(d["message"], "The video is not available right now. Please try again later.");
+    EXPECT_EQ(d["ok"], "Okay");
+    app.Ok("tap", {{"target", "Dialogbox.Ok"}});
     app.Ok("advance", {{"seconds", 3}});
     EXPECT_EQ(Coins(app), 2600);
     EXPECT_TRUE(app.Ok("state", {{"target", "WinScreen"}})["state"]["doubleReward"].get<bool>());

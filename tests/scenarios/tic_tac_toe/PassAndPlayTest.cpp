@@ -218,6 +218,27 @@ TEST(TicTacToePassAndPlay, UndoAfterTheVideoTakesMovesBack) {
     EXPECT_EQ(Level(app)["totalMoves"], 1);
 }
 
+TEST(TicTacToePassAndPlay, UndoPressedWithNoVideoReadySaysSoAndWorksOnceOneHasLoaded) {
+    AppHarness app;
+    OpenGame(app);
+    app.Ok("ads", {{"fill", false}, {"reward", true}, {"seconds", 1}});
+    app.Ok("advance", {{"seconds", 6}});
+    StartPassAndPlay(app);
+    Play(app, {{1, 1}});
+    app.Ok("tap", {{"target", "Gameplay.OnUndoClicked"}});
+    app.Ok("step", {{"frames", 2}});
+    json notice = app.Ok("state", {{"target", "Dialogbox"}})["state"];
+    EXPECT_EQ(notice["title"], "Video Not Available");
+    app.Ok("tap", {{"target", "Dialogbox.Ok"}});
+    app.Ok("advance", {{"seconds", 1}});
+    EXPECT_EQ(Level(app)["totalMoves"], 1);
+
+    ReadyAds(app);
+    app.Ok("tap", {{"target", "Gameplay.OnUndoClicked"}});
+    app.Ok("advance", {{"seconds", 3}});
+    EXPECT_EQ(Level(app)["totalMoves"], 0) << "the button is alive again once a video has loaded";
+}
+
 TEST(TicTacToePassAndPlay, PauseSoundSwitchFollowsAndStoresTheProfile) {
     AppHarness app;
     OpenGame(app);

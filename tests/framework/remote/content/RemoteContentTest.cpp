@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -130,7 +132,10 @@ TEST_F(ContentTest, AHandleMadeBeforeTheModuleStartsIsExaminedThenDownloadedWith
     EXPECT_EQ(g->downloadProgress, 1);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(parlor::testing::ReadFile(cache() / "g/big.bin"), files["g/big.bin"].bytes);
-    EXPECT_FALSE(fs::exists(cache() / "g/shipped.json"));  // a shipped file is never fetched
+    for (auto& r : server.Requests()) EXPECT_EQ(r.path.find("shipped.json"), std::string::npos) << "a shipped file is never fetched";
+    // ...but it joins the cache, so the group is read from one folder that has all of it.
+    EXPECT_EQ(parlor::testing::ReadFile(cache() / "g/shipped.json"), "{\"shipped\": true}");
+    EXPECT_EQ(VQX::RemoteContent::ContentSystem::Shared().GroupRoot("G"), cache());
 
     // A later examination finds nothing left to fetch.
     VQXManager::Instance()->StartCoroutine(g->Initialize());
@@ -235,3 +240,66 @@ TEST_F(ContentTest, AFileIsVerifiedOnlyOnStatus200) {
 }
 
 }  // namespace
+
+TEST_F(ContentTest, ASizeTakenBeforeADownloadNeverSendsTheHandleBackOnceTheDownloadEnded) {
+    StartModule();
+    ContentGroupHandle* g = ContentGroupHandle::Get("G");
+    ASSERT_TRUE(StepUntil([&] { return g->state == State::Initialized; }));
+    // The size is asked before the download's files are fetched, and its answer is read only after
+    // the download's routine has seen the download end: the order that lost the downloaded state.
+    g->Download();
+    VQXManager::Instance()->StartCoroutine(g->Initialize());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the size is taken
+    engine::Engine::Step(engine::Engine::kFixedStep);             // the download starts, the size arrives
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(cache() / "g/big.bin") && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 5; ++i) engine::Engine::Step(engine::Engine::kFixedStep);
+    EXPECT_EQ(g->state, State::Downloaded);
+    EXPECT_EQ(g->downloadProgress, 1);
+}
+
+TEST_F(ContentTest, EveryoneWaitingForTheCatalogueSharesOneRequest) {
+    std::atomic<int> asked{0};
+    server.Route("GET", Location() + "/catalog.json", [this, &asked](const TestHttpRequest&) {
+        ++asked;
+        TestHttpResponse r;
+        r.body = CatalogText();
+        r.delayMs = 300;  // slow, so the later callers come while it is on its way
+        return r;
+    });
+    StartModule();
+    auto& system = VQX::RemoteContent::ContentSystem::Shared();
+    int answered = 0;
+    for (int i = 0; i < 2; ++i) system.Initialize([&](bool ok, const std::string&) { answered += ok; });
+    ASSERT_TRUE(StepUntil([&] { return answered == 2 && RemoteContent::IsInitialized(); }));
+    EXPECT_EQ(asked.load(), 1) << "start-up and the two later callers share the one request";
+    EXPECT_EQ(system.catalogRequests(), 1);
+}
+
+TEST_F(ContentTest, AnUpdateThatArrivesHalfWayLeavesTheLastCompleteDownloadWholeAndInUse) {
+    const std::string oldBig = files["g/big.bin"].bytes, oldSmall = Bytes(3000, 5);
+    Serve("g/small.bin", oldSmall);
+    StartModule();
+    auto& system = VQX::RemoteContent::ContentSystem::Shared();
+    ContentGroupHandle* g = ContentGroupHandle::Get("G");
+    ASSERT_TRUE(StepUntil([&] { return g->state == State::Initialized; }));
+    g->Download();
+    ASSERT_TRUE(StepUntil([&] { return g->state == State::Downloaded; }));
+    EXPECT_TRUE(fs::exists(system.LastGoodFile()));
+
+    // The next version: the first file arrives, the second never does right.
+    Serve("g/big.bin", Bytes(200 * 1024, 9));
+    Serve("g/small.bin", Bytes(3000, 6), Bytes(3000, 7));
+    bool reloaded = false;
+    system.Initialize([&](bool ok, const std::string&) { reloaded = ok; });
+    ASSERT_TRUE(StepUntil([&] { return reloaded; }));
+    VQXManager::Instance()->StartCoroutine(g->DownloadAsync());
+    ASSERT_TRUE(StepUntil([&] { return g->state != State::Downloading; }));
+    EXPECT_EQ(g->state, State::Initialized);
+    EXPECT_EQ(parlor::testing::ReadFile(cache() / "g/big.bin"), oldBig) << "nothing of the new version replaces the old one alone";
+    EXPECT_EQ(parlor::testing::ReadFile(cache() / "g/small.bin"), oldSmall);
+    EXPECT_EQ(system.GroupRoot("G"), cache());
+    EXPECT_EQ(system.Resolve("g/big.bin"), cache() / "g/big.bin");
+}
