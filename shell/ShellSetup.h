@@ -7,9 +7,6 @@ namespace Project::Scripts::Base {
 // `automation`: no browser is started and reachability is left to the driver.
 void InstallShell(bool automation);
 
-// Back to the state of a fresh process (a relaunch inside one test process).
-void ResetShellProcessState();
-
 // True when a non-loopback network interface is up with a route.
 bool DetectInternetReachability();
 

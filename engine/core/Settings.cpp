@@ -1,6 +1,7 @@
 #include "engine/core/Settings.h"
 
 #include <fstream>
+#include "engine/core/ProcessReset.h"
 
 namespace engine {
 
@@ -50,3 +51,5 @@ void Settings::Clear() {
 const std::filesystem::path& Settings::File() { return file_; }
 
 }  // namespace engine
+
+PARLOR_PROCESS_RESET("settings", Stores, engine::Settings::Clear())

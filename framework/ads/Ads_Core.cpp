@@ -1,5 +1,6 @@
 #include "framework/ads/Ads_Core.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
@@ -205,3 +206,5 @@ void Ads_Core::ResetForTests() {
 }
 
 }  // namespace VQX::Ads
+
+PARLOR_PROCESS_RESET("ads", Framework, VQX::Ads::Ads_Core::ResetForTests())

@@ -1,6 +1,7 @@
 #include "framework/remote/content/ContentSystem.h"
 
 #include "engine/core/AsyncWork.h"
+#include "engine/core/ProcessReset.h"
 #include "framework/core/http/HttpClient.h"
 #include "framework/core/http/HttpLimits.h"
 #include "framework/remote/content/Sha256.h"
@@ -284,3 +285,5 @@ std::optional<fs::path> ContentSystem::Resolve(const std::string& path) {
 }
 
 }  // namespace VQX::RemoteContent
+
+PARLOR_PROCESS_RESET("content system", Framework, VQX::RemoteContent::ContentSystem::Shared().Reset())
