@@ -2,10 +2,9 @@
 
 namespace parlor {
 
-// Puts every process-wide value of every layer back as a new process has it: the engine's
-// objects, scenes, input and time, the framework's and the shell's class-wide state, the
-// application flags, settings, clock offset and the open preference store. A relaunch inside
-// one process (scenario tests) and every test fixture go through this one function.
+// Puts every process-wide value of every linked layer back as a new process has it; each
+// layer registers its own resets next to its statics (`engine/core/ProcessReset.h`). A
+// relaunch inside one process (scenario tests) goes through this one function.
 void ResetProcessState();
 
 }  // namespace parlor

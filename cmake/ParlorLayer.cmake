@@ -44,16 +44,23 @@ function(parlor_check_game_includes)
     VERBATIM)
 endfunction()
 
-# parlor_tests(target dir libs...): one GoogleTest executable per tests/ directory.
+# parlor_tests(target dir [TIMEOUT seconds] LIBS libs...): one GoogleTest executable per tests/
+# directory, linked only to the libraries given (the layer it tests and the test kit it uses), so
+# an edit in a higher layer does not relink it. A unit test that hangs fails after 60 s; the
+# binaries that play whole sessions or matches in real time pass a longer TIMEOUT.
 function(parlor_tests target dir)
+  cmake_parse_arguments(T "" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 60)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${target} ${srcs} $<TARGET_OBJECTS:parlor_testenv>)
-  # Tests mirror the whole tree, so they see every layer from the repository root.
+  # Tests mirror the whole tree, so they name every header from the repository root.
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARGN} parlor_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # NO_PRETTY_VALUES: a parametrised test is listed by its generated name, not by a dump of its parameter's bytes.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()

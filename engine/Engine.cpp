@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -44,3 +45,16 @@ void Engine::Reset() {
 }
 
 }  // namespace engine
+
+PARLOR_PROCESS_RESET("objects, scenes, input, time", World, engine::Engine::Reset())
+PARLOR_PROCESS_RESET("application", Engine, {
+    using engine::Application;
+    Application::quitRequested = false;
+    Application::quitting.clear();
+    Application::isEditor = false;
+    Application::openedUrls.clear();
+    Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    Application::targetFrameRate = 60;
+    engine::Screen::sleepTimeout = engine::SleepTimeout::SystemSetting;
+    engine::Input::multiTouchEnabled = true;
+})

@@ -13,14 +13,8 @@
 #include "engine/automation/Hooks.h"
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
-#include "shell/base/BaseManager.h"
 #include "shell/base/DialogBox.h"
 #include "shell/base/RemoteSceneLoader.h"
-#include "shell/entity/PlayerData.h"
-#include "shell/menu/BaseMenu.h"
-#include "shell/profile/ProfileMenu.h"
-#include "shell/screens/BackKey.h"
-#include "shell/screens/BaseScreen.h"
 #include "shell/screens/GameScreens.h"
 
 extern char** environ;
@@ -77,15 +71,6 @@ void InstallShell(bool automation) {
         if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable && !DetectInternetReachability())
             engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
     }
-}
-
-void ResetShellProcessState() {
-    BaseManager::ResetRegistry();
-    Screens::BaseScreen::ResetSlots();
-    Screens::BackKey::Reset();
-    Screens::BaseMenu::dailyRewardPromotionComplete = false;
-    Screens::ProfileMenu::OnProfileClosed.RemoveAllListeners();
-    Entity::PlayerData::ResetProcessState();
 }
 
 }  // namespace Project::Scripts::Base

@@ -8,9 +8,6 @@ namespace Project::Scripts::Base {
 // `automation`: no browser is started and reachability is left to the driver.
 void InstallShell(bool automation);
 
-// Back to the state of a fresh process (a relaunch inside one test process).
-void ResetShellProcessState();
-
 // Hands a web address (http or https only) to the desktop's opener, xdg-open, and reaps it.
 void OpenInBrowser(const std::string& url);
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/AsyncWork.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -145,3 +146,8 @@ void close::AdvanceClose() {
 void close::OpenWindow() { Show(window, true); }
 
 }  // namespace Project::Scripts::Redeem
+
+PARLOR_PROCESS_RESET("redemption choice", Economy, {
+    Project::Scripts::Redeem::Redeem::selected_payout.clear();
+    Project::Scripts::Redeem::Redeem::selected_coins_cost.clear();
+})

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -69,3 +70,8 @@ nlohmann::json AudioSource::Describe() const {
 }
 
 }  // namespace engine
+
+PARLOR_PROCESS_RESET("audio listener", Engine, {
+    engine::AudioListener::volume = 1;
+    engine::AudioListener::pause = false;
+})

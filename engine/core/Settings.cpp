@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -84,3 +85,5 @@ void Settings::Clear() {
 const std::filesystem::path& Settings::File() { return file_; }
 
 }  // namespace engine
+
+PARLOR_PROCESS_RESET("settings", Stores, engine::Settings::Clear())

@@ -4,6 +4,7 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 
@@ -205,3 +206,5 @@ PlayerPrefs::Group::~Group() {
 }
 
 }  // namespace engine
+
+PARLOR_PROCESS_RESET("player prefs", Stores, engine::PlayerPrefs::Close())

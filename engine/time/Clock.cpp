@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include "engine/core/ProcessReset.h"
 
 namespace engine {
 namespace {
@@ -44,3 +45,5 @@ TimeSpan Clock::Offset() { return OffsetNow(); }
 void Clock::Reset() { g_offsetTicks.store(0); }
 
 }  // namespace engine
+
+PARLOR_PROCESS_RESET("clock offset", Stores, engine::Clock::Reset())

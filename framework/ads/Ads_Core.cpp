@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
@@ -235,3 +236,5 @@ void Ads_Core::ResetForTests() {
 }
 
 }  // namespace VQX::Ads
+
+PARLOR_PROCESS_RESET("ads", Framework, VQX::Ads::Ads_Core::ResetForTests())

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
@@ -46,3 +47,5 @@ void PlayerInfo::UpdateData() {
 }
 
 }  // namespace VQX::Core
+
+PARLOR_PROCESS_RESET("player info", Framework, VQX::Core::PlayerInfo::ResetForNewProcess())

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 
 namespace VQX::RemoteConfig {
@@ -81,3 +82,5 @@ void RemoteConfig_Core::Reset() {
 void RemoteConfig_Core::AddResetHook(std::function<void()> hook) { registry().resetHooks.push_back(std::move(hook)); }
 
 }  // namespace VQX::RemoteConfig
+
+PARLOR_PROCESS_RESET("remote config", Framework, VQX::RemoteConfig::RemoteConfig_Core::Reset())

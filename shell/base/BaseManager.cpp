@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "shell/screens/BaseScreenManager.h"
 
 namespace Project::Scripts::Base {
@@ -28,3 +29,5 @@ void BaseManager::ExitBase() {
 }
 
 }  // namespace Project::Scripts::Base
+
+PARLOR_PROCESS_RESET("base managers", Shell, Project::Scripts::Base::BaseManager::ResetRegistry())

@@ -6,8 +6,9 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Pref.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Pref.h"
 #include "engine/time/Clock.h"
 
 namespace Project::Scripts::Entity {
@@ -182,3 +183,5 @@ nlohmann::json PlayerData::Describe() const {
 }
 
 }  // namespace Project::Scripts::Entity
+
+PARLOR_PROCESS_RESET("player data", Shell, Project::Scripts::Entity::PlayerData::ResetProcessState())

@@ -1,6 +1,7 @@
 #include "shell/menu/BaseMenu.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
@@ -190,3 +191,5 @@ void CurtainsAnim::EndOfAnim() {
 }
 
 }  // namespace Project::Scripts::Screens
+
+PARLOR_PROCESS_RESET("menu promotion", Shell, Project::Scripts::Screens::BaseMenu::dailyRewardPromotionComplete = false)

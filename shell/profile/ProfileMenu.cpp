@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "framework/analytics/VQAnalytics.h"
@@ -151,3 +152,5 @@ nlohmann::json ProfileMenu::Describe() const {
 }
 
 }  // namespace Project::Scripts::Screens
+
+PARLOR_PROCESS_RESET("profile listeners", Shell, Project::Scripts::Screens::ProfileMenu::OnProfileClosed.RemoveAllListeners())

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "shell/screens/BaseScreenManager.h"
@@ -66,3 +67,5 @@ bool BackKey::ForGame(const engine::Component& manager) {
 void BackKey::Reset() { decision = {}; }
 
 }  // namespace Project::Scripts::Screens
+
+PARLOR_PROCESS_RESET("back key", Shell, Project::Scripts::Screens::BackKey::Reset())

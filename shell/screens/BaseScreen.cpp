@@ -1,6 +1,7 @@
 #include "shell/screens/BaseScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 
 namespace Project::Scripts::Screens {
 
@@ -21,3 +22,5 @@ BaseScreen* BaseScreen::Slot(const std::string& className) {
 }
 
 }  // namespace Project::Scripts::Screens
+
+PARLOR_PROCESS_RESET("screen slots", Shell, Project::Scripts::Screens::BaseScreen::ResetSlots())

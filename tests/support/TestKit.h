@@ -1,8 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/ProcessState.h"
 #include "engine/core/Component.h"
+#include "engine/core/ProcessReset.h"
 #include "tests/support/TestFiles.h"
 
 namespace parlor::testing {
@@ -15,8 +15,8 @@ struct TestHost : engine::Component {
 // A test that starts and ends with the process as a new one has it.
 class ProcessTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
+    void SetUp() override { engine::ProcessReset::ResetAll(); }
+    void TearDown() override { engine::ProcessReset::ResetAll(); }
 };
 
 }  // namespace parlor::testing

@@ -1,5 +1,6 @@
 #include "framework/ads/sdk/AdSdk.h"
 
+#include "engine/core/ProcessReset.h"
 #include "framework/ads/house/HouseAdNetwork.h"
 
 namespace VQX::Ads::Sdk {
@@ -20,3 +21,6 @@ AdSdk& AdSdk::Shared() {
 void AdSdk::SetShared(std::shared_ptr<AdSdk> sdk) { Slot() = std::move(sdk); }
 
 }  // namespace VQX::Ads::Sdk
+
+// A new process makes a new network: its seeded fill draws and ad numbers start again.
+PARLOR_PROCESS_RESET("ad network", Framework, VQX::Ads::Sdk::AdSdk::SetShared(nullptr))

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "framework/core/VQXManager.h"
 #include "framework/core/http/HttpClient.h"
@@ -124,3 +125,5 @@ void RemoteFileData::VerifyAsync(std::function<void(bool, const std::string&)> d
 }
 
 }  // namespace VQX::RemoteContent
+
+PARLOR_PROCESS_RESET("content group handles", Framework, VQX::RemoteContent::ContentGroupHandle::Reset())

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/AsyncWork.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "framework/core/http/HttpClient.h"
 #include "framework/core/http/HttpLimits.h"
@@ -412,3 +413,5 @@ std::optional<fs::path> ContentSystem::Resolve(const std::string& path) {
 }
 
 }  // namespace VQX::RemoteContent
+
+PARLOR_PROCESS_RESET("content system", Framework, VQX::RemoteContent::ContentSystem::Shared().Reset())

@@ -1,4 +1,5 @@
 #include "framework/remote/content/RemoteContent_Core.h"
+#include "engine/core/ProcessReset.h"
 
 namespace VQX::RemoteContent {
 
@@ -18,3 +19,5 @@ void RemoteContent_Core::Reset() {
 }
 
 }  // namespace VQX::RemoteContent
+
+PARLOR_PROCESS_RESET("remote content", Framework, VQX::RemoteContent::RemoteContent_Core::Reset())

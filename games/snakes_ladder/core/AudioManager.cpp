@@ -1,6 +1,7 @@
 #include "games/snakes_ladder/core/AudioManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/ProcessReset.h"
 #include "games/snakes_ladder/entity/Sound.h"
 
 namespace Snakes_Ladder::Scripts::Core {
@@ -39,3 +40,8 @@ void StopSfx(const std::string& name) {
 }
 
 }  // namespace Snakes_Ladder::Scripts::Core
+
+PARLOR_PROCESS_RESET("snakes: sound cues", Games, {
+    Snakes_Ladder::Scripts::Entity::SoundCues::OnPlay.RemoveAllListeners();
+    Snakes_Ladder::Scripts::Entity::SoundCues::OnStop.RemoveAllListeners();
+})

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Settings.h"
-#include "framework/remote/content/ContentSystem.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "framework/remote/content/ContentSystem.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
 #include "games/snakes_ladder/entity/GridManager.h"
 #include "games/snakes_ladder/entity/Player.h"
@@ -149,3 +150,5 @@ nlohmann::json LevelManager::Describe() const {
 }
 
 }  // namespace Snakes_Ladder::Scripts::Core
+
+PARLOR_PROCESS_RESET("snakes: game running", Games, Snakes_Ladder::Scripts::Core::LevelManager::IsGameRunning = false)

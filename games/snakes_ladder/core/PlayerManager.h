@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
 #include "games/dice_race/Match.h"
-#include "games/snakes_ladder/rules/TurnTimer.h"
+#include "games/dice_race/TurnTimer.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
 class Dice;
@@ -62,7 +62,7 @@ public:
     // The active seat's timer ran out.
     void TurnRanOut(int seat);
     // What the turn timer needs to know this frame; the caller adds whether the rules card is gone.
-    Rules::TimerFrame TimerFrame() const;
+    DiceRace::TimerFrame TimerFrame() const;
 
     // Shows the turn the match passed on: the new seat's die and ring, and the computer's roll.
     void TogglePlayer(const DiceRace::TurnPass& pass);

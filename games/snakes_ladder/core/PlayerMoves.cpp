@@ -161,16 +161,16 @@ void PlayerManager::TurnRanOut(int seat) {
     TogglePlayer(t.next);
 }
 
-Rules::TimerFrame PlayerManager::TimerFrame() const {
+DiceRace::TimerFrame PlayerManager::TimerFrame() const {
     auto* lm = LevelManager::Instance.get();
     Player* active = GetActivePlayer();
     const int seat = match.ActiveSeat();
     Dice* die = seat >= 0 ? dices[static_cast<size_t>(seat)].get() : nullptr;
-    Rules::TimerFrame frame;
+    DiceRace::TimerFrame frame;
     frame.anyTokenPlaying = active && matchRunning();
     // From the roll until the turn passes the die is spent; a turn that ran out then would hand the move to the next seat.
     frame.activeTokenMoving = (active && active->isMoveAllowed) || (die && !die->isDiceTurn);
-    frame.againstComputer = lm && lm->AgainstComputer();
+    frame.realTime = lm && lm->AgainstComputer();  // against the computer the timer runs on while paused
     frame.deltaTime = engine::Time::deltaTime;
     frame.unscaledDeltaTime = engine::Time::unscaledDeltaTime;
     return frame;

@@ -1,6 +1,7 @@
 #include "games/snakes_ladder/entity/Grid.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "games/snakes_ladder/entity/Player.h"
 #include "games/snakes_ladder/entity/Snake.h"
 #include "games/snakes_ladder/entity/Sound.h"
@@ -81,3 +82,5 @@ nlohmann::json Grid::Describe() const {
 }
 
 }  // namespace Snakes_Ladder::Scripts::Entity
+
+PARLOR_PROCESS_RESET("snakes: snake animation", Games, Snakes_Ladder::Scripts::Entity::Grid::IsSnakeAnimPlaying = false)

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
-#include "games/snakes_ladder/rules/TurnTimer.h"
+#include "games/dice_race/TurnTimer.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
 
@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::Image> fillBar;
     int seat = 0;
     // What the match looks like this frame (moving token, rules card, mode); wired with the scene.
-    std::function<Rules::TimerFrame()> frameSource;
+    std::function<DiceRace::TimerFrame()> frameSource;
     engine::Event<int> OnTimeUp;  // the seat's turn ran out
 
     float remainingDuration() const { return timer_.remainingDuration(); }
@@ -28,7 +28,7 @@ public:
     nlohmann::json Describe() const override;
 
 private:
-    Rules::TurnTimer timer_;
+    DiceRace::TurnTimer timer_;
 };
 
 }  // namespace Snakes_Ladder::Scripts::Entity

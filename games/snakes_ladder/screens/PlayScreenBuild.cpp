@@ -63,10 +63,10 @@ void BuildSeat(GameObject* play, GamePlay* gp, Core::PlayerManager* pm, ScreenMa
     Ref<Core::PlayerManager> seats(pm);
     Ref<ScreenManager> manager(sm);
     timer->frameSource = [seats, manager] {
-        Rules::TimerFrame frame;
+        DiceRace::TimerFrame frame;
         frame.anyTokenPlaying = false;
         if (auto* p = seats.get()) frame = p->TimerFrame();
-        frame.isInfoPanelShown = manager && manager->isInfoPanelShown;
+        frame.draining = manager && manager->isInfoPanelShown;
         return frame;
     };
     timer->OnTimeUp.AddListener([seats](int s) {

@@ -45,7 +45,7 @@ void DropDownHandler::ChangeMode(Rules::DifficultyMode mode) {
         if (auto* gp = Play()) gp->OnNoteClicked();
     if (auto* sm = SudokuManager::Instance.get()) {
         sm->UnHighlightCells();
-        lm->currentDataMode->shown = sm->ShownBoard();
+        lm->currentDataMode->shown = sm->board.cells;
     }
     if (auto* screens = Screens::ScreenManager::Instance.get()) lm->currentDataMode->time = screens->Clock();
     lm->currentDataMode->mistakeCount = lm->LifeCount();

@@ -14,7 +14,7 @@ engine::Image* KeyBoardManager::Key(int index) const {
 void KeyBoardManager::OnNumberClick(int number) {
     auto* lm = LevelManager::Instance.get();
     if (!lm || lm->BoardLocked()) return;
-    if (auto* key = Key(number - 1); key && Rules::SameColor(key->color, color)) return;
+    if (number >= 1 && number <= 9 && complete_[static_cast<size_t>(number - 1)]) return;
     lm->OnRegisterCell(number);
     OnCheckToHideKeyBoard();
 }
@@ -22,17 +22,14 @@ void KeyBoardManager::OnNumberClick(int number) {
 void KeyBoardManager::OnCheckToHideKeyBoard() {
     auto* sm = SudokuManager::Instance.get();
     if (!sm) return;
-    const auto complete = sm->CheckEnoughNumber();
+    complete_ = sm->CheckEnoughNumber();
     for (int k = 0; k < 9; ++k)
-        if (auto* key = Key(k)) key->color = complete[static_cast<size_t>(k)] ? color : engine::Color::White();
+        if (auto* key = Key(k)) key->color = complete_[static_cast<size_t>(k)] ? color : engine::Color::White();
 }
 
 nlohmann::json KeyBoardManager::Describe() const {
     nlohmann::json complete = nlohmann::json::array();
-    for (int k = 0; k < 9; ++k) {
-        auto* key = Key(k);
-        complete.push_back(key && Rules::SameColor(key->color, color));
-    }
+    for (int k = 0; k < 9; ++k) complete.push_back(Key(k) != nullptr && complete_[static_cast<size_t>(k)]);
     return {{"complete", complete}};
 }
 

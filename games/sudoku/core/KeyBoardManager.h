@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,10 @@ public:
 
     void Awake() override { Instance = engine::Ref<KeyBoardManager>(this); }
     nlohmann::json Describe() const override;
+
+private:
+    // The digits the keys show as complete since their last refresh.
+    std::array<bool, 9> complete_{};
 };
 
 }  // namespace Project::Games::Sudoku::Scripts::Core

@@ -19,16 +19,6 @@ using Entity::SudokuCell;
 using Project::Scripts::Entity::PlayerData;
 
 namespace {
-const engine::Color kClearedBackground = engine::Color::Rgb(0x68C7C2);  // 104, 199, 194
-
-// An erased or undone cell: the cleared background, number and notes gone, keypad refreshed.
-void ClearCell(SudokuCell* cell) {
-    cell->OnSetBackgroundColor(kClearedBackground, true);
-    if (auto* info = cell->cellInfo.get()) info->OnHide();
-    cell->OnNoteHide();
-    if (auto* kb = KeyBoardManager::Instance.get()) kb->OnCheckToHideKeyBoard();
-}
-
 Screens::GamePlay* Play() { return dynamic_cast<Screens::GamePlay*>(Screens::VQScreen::Slot("GamePlay")); }
 }  // namespace
 
@@ -72,53 +62,47 @@ void LevelManager::SetLifeCount(int value) {
     currentDataMode->mistakeCount = value;
 }
 
+CellData* LevelManager::ActiveCell() const {
+    auto* sm = SudokuManager::Instance.get();
+    return sm && sm->board.selection ? sm->CellAt(*sm->board.selection) : nullptr;
+}
+
 void LevelManager::OnRegisterCell(int number) {
     auto* gp = Play();
-    SudokuCell* cell = activeCell.get();
-    if (!cell) {
+    CellData* info = ActiveCell();
+    if (!info) {
         if (gp) gp->ShowInfoText(0, true);
         return;
     }
     if (auto* audio = AudioManager::Instance.get()) audio->Click();
-    CellData* info = cell->cellInfo.get();
     auto* sm = SudokuManager::Instance.get();
-    if (!info || !sm) return;
-    if (!info->IsEdit) {
+    if (!sm) return;
+    if (!info->IsEdit()) {
         if (gp) gp->ShowInfoText(0, false);
         return;
     }
     const Rules::CellPos at = info->Pos();
     LevelMode& rec = *currentDataMode;
     const Rules::EntryOutcome o = Rules::JudgeEntry(rec.OriginalNumber, at, number, entryMode, LifeCount(), rec.maxMistakeCount);
-    if (entryMode == Rules::DataEntryMode::Pencil) {
-        // A note is a mark beside the digits: it is no entry of the record and counts nowhere.
-        cell->OnSetNumber(number, o.correct ? Rules::kGreen : Rules::kRed, true);
-        if (!o.correct && gp) gp->UpdateUI();
-        if (o.correct) {
-            sm->CheckRowForRotation(at.x, at.y, number);
-            sm->CheckColumnForRotation(at.x, at.y, number);
-            sm->CheckBlockForRotation(at.x, at.y, number);
-            sm->CheckWin(number);
-        }
-    } else if (o.correct) {
-        cell->OnSetNumber(number, Rules::kGreen, true);
-        rec.numbers[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)] = number;
+    if (o.gameOver) {
+        SetLifeCount(o.lifeCount);
+        if (auto* screens = Screens::ScreenManager::Instance.get()) screens->Show("GameOver");
+        return;
+    }
+    if (o.mistake) SetLifeCount(o.lifeCount);
+    if (!o.correct && gp) gp->UpdateUI();
+    Rules::Enter(info->value(), number, o.correct, entryMode);
+    info->Paint();
+    // A note is a mark beside the digits: no entry of the record, in no list.
+    const bool note = entryMode == Rules::DataEntryMode::Pencil;
+    if (!note) SetRecorded(at, number);
+    if (o.correct) {
         sm->CheckRowForRotation(at.x, at.y, number);
         sm->CheckColumnForRotation(at.x, at.y, number);
         sm->CheckBlockForRotation(at.x, at.y, number);
         sm->CheckWin(number);
-        rec.rightColorCoordinates.push_back(at);
-    } else {
-        if (o.mistake) {
-            SetLifeCount(o.lifeCount);
-            if (o.gameOver) {
-                if (auto* screens = Screens::ScreenManager::Instance.get()) screens->Show("GameOver");
-                return;
-            }
-        }
-        if (gp) gp->UpdateUI();
-        cell->OnSetNumber(number, Rules::kRed, true);
-        rec.numbers[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)] = number;
+        if (!note) rec.rightColorCoordinates.push_back(at);
+    } else if (!note) {
         rec.wrongColorCoordinates.push_back(at);
     }
     history.Register(at);
@@ -128,16 +112,24 @@ void LevelManager::SetRecorded(Rules::CellPos at, int number) {
     currentDataMode->numbers[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)] = number;
 }
 
-void LevelManager::EraseMove() {
-    SudokuCell* cell = activeCell.get();
-    CellData* info = cell ? cell->cellInfo.get() : nullptr;
-    if (!info || !info->IsEdit) {
-        if (auto* gp = Play()) gp->ShowInfoText(1, false);
-        return;
-    }
-    if (Rules::SameColor(info->cellColor, Rules::kYellow)) return;
-    ClearCell(cell);
+void LevelManager::ClearCell(CellData* info) {
+    Rules::Clear(info->value());
+    info->Paint();
+    if (auto* cell = info->sudokuCell.get()) cell->OnSetBackgroundColor(Entity::Palette::kCleared, true);
     SetRecorded(info->Pos(), 0);
+    if (auto* kb = KeyBoardManager::Instance.get()) kb->OnCheckToHideKeyBoard();
+}
+
+void LevelManager::EraseMove() {
+    CellData* info = ActiveCell();
+    switch (Rules::DecideErase(info ? &info->value() : nullptr)) {
+        case Rules::EraseStep::Refused:
+            if (auto* gp = Play()) gp->ShowInfoText(1, false);
+            return;
+        case Rules::EraseStep::Ignored: return;
+        case Rules::EraseStep::Clear: break;
+    }
+    ClearCell(info);
     history.DropLast();
 }
 
@@ -146,12 +138,10 @@ void LevelManager::UndoMove() {
     auto* sm = SudokuManager::Instance.get();
     if (!last || !sm) return;
     CellData* info = sm->CellAt(*last);
-    if (!info || !info->sudokuCell) return;
-    SudokuCell* cell = info->sudokuCell.get();
-    activeCell = engine::Ref<SudokuCell>(cell);
-    history.MoveLastToRedo(info->Number);
-    ClearCell(cell);
-    SetRecorded(*last, 0);
+    if (!info) return;
+    sm->board.selection = *last;
+    history.MoveLastToRedo(info->value());
+    ClearCell(info);
 }
 
 void LevelManager::RedoMove() {
@@ -159,12 +149,12 @@ void LevelManager::RedoMove() {
     auto* sm = SudokuManager::Instance.get();
     if (!step || !sm) return;
     CellData* info = sm->CellAt(step->cell);
-    if (!info || !info->sudokuCell) return;
-    SudokuCell* cell = info->sudokuCell.get();
-    activeCell = engine::Ref<SudokuCell>(cell);
-    cell->OnSetNumber(step->number, info->cellColor, false);
-    if (entryMode == Rules::DataEntryMode::Pen) SetRecorded(step->cell, step->number);  // with notes on, redo leaves a note
-    sm->CheckWin(step->number);
+    if (!info) return;
+    sm->board.selection = step->cell;
+    Rules::Redo(info->value(), step->number(), entryMode);
+    info->Paint();
+    if (entryMode == Rules::DataEntryMode::Pen) SetRecorded(step->cell, step->number());  // with notes on, redo leaves a note
+    sm->CheckWin(step->number());
     history.CommitRedo();
 }
 
@@ -177,12 +167,12 @@ nlohmann::json LevelManager::Describe() const {
                        {"currentDataMode", currentDataMode->Describe()},
                        {"undoCellsList", cells(history.undoCells)},
                        {"redoCellsList", cells(history.redoCells)},
-                       {"redoNumberReference", history.redoNumbers},
+                       {"redoNumberReference", history.RedoNumbers()},
                        {"ReturnMistakeCounter", ReturnMistakeCounter()}};
     nlohmann::json modes = nlohmann::json::array();
     for (auto& m : levelModes) modes.push_back(m.Describe());
     out["levelModes"] = modes;
-    if (auto* c = activeCell.get(); c && c->cellInfo) out["activeCell"] = {c->cellInfo->Pos().x, c->cellInfo->Pos().y};
+    if (auto* c = ActiveCell()) out["activeCell"] = {c->Pos().x, c->Pos().y};
     else out["activeCell"] = nullptr;
     return out;
 }

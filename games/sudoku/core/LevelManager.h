@@ -9,7 +9,7 @@
 #include "games/sudoku/rules/PlayRules.h"
 
 namespace Project::Games::Sudoku::Scripts::Entity {
-class SudokuCell;
+class CellData;
 }
 
 namespace Project::Games::Sudoku::Scripts::Core {
@@ -22,7 +22,6 @@ inline const engine::Pref<int32_t> kLifeCount{"lifeCount", 0};
 class LevelManager : public engine::Component {
     PARLOR_COMPONENT(LevelManager)
 public:
-    engine::Ref<Entity::SudokuCell> activeCell;
     engine::Ref<engine::GameObject> sudokuManagerObject;
     Rules::MoveHistory history;  // undoCellsList, redoCellsList and redoNumberReference; lives with the scene
     engine::Ref<engine::Dropdown> dropdown;
@@ -43,6 +42,8 @@ public:
     void SetLifeCount(int value);
     bool BoardLocked() const { return Rules::BoardLocked(LifeCount(), currentDataMode->maxMistakeCount); }
 
+    // The selected cell (the board value's selection), or none.
+    Entity::CellData* ActiveCell() const;
     void OnRegisterCell(int number);
     void EraseMove();
     void UndoMove();
@@ -51,8 +52,10 @@ public:
     void Awake() override;
 
 private:
-    // The record's digit of a cell follows what the cell shows after erase, undo and redo.
+    // The record's digit of a cell follows what the cell shows after an entry, erase, undo and redo.
     void SetRecorded(Rules::CellPos at, int number);
+    // Erase and undo: the cell empty with the cleared background, the keypad refreshed.
+    void ClearCell(Entity::CellData* info);
 
 public:
     nlohmann::json Describe() const override;

@@ -18,8 +18,6 @@ using Entity::CellData;
 using Entity::SudokuCell;
 
 namespace {
-const engine::Color kRelated = engine::Color::Rgb(0x458581);  // 69, 133, 129
-
 LevelManager* Level() { return LevelManager::Instance.get(); }
 Screens::GamePlay* Play() { return dynamic_cast<Screens::GamePlay*>(Screens::VQScreen::Slot("GamePlay")); }
 Screens::ScreenManager* Screens_() { return Screens::ScreenManager::Instance.get(); }
@@ -49,20 +47,10 @@ CellData* SudokuManager::CellAt(Rules::CellPos p) const {
     return _cellList[static_cast<size_t>(p.x)][static_cast<size_t>(p.y)].get();
 }
 
-Rules::Grid SudokuManager::Numbers() const {
-    Rules::Grid g{};
-    for (int x = 0; x < Rules::kSide; ++x)
-        for (int y = 0; y < Rules::kSide; ++y)
-            if (auto* c = CellAt({x, y})) g[static_cast<size_t>(x)][static_cast<size_t>(y)] = c->Number;
-    return g;
-}
-
-Rules::BoardCells SudokuManager::ShownBoard() const {
-    Rules::BoardCells out{};
-    for (int x = 0; x < Rules::kSide; ++x)
-        for (int y = 0; y < Rules::kSide; ++y)
-            if (auto* c = CellAt({x, y}); c && c->sudokuCell) out[static_cast<size_t>(x)][static_cast<size_t>(y)] = c->sudokuCell->Shown();
-    return out;
+void SudokuManager::PaintBoard() {
+    for (auto& col : _cellList)
+        for (auto& c : col)
+            if (c) c->Paint();
 }
 
 void SudokuManager::InitializeCells() {
@@ -71,7 +59,7 @@ void SudokuManager::InitializeCells() {
         for (int y = 0; y < Rules::kSide; ++y) {
             auto cell = std::make_unique<CellData>(engine::Vector2{static_cast<float>(x), static_cast<float>(y)}, _width / 9,
                                                    engine::Vector2{static_cast<float>(x), static_cast<float>(y)}, (x + y) % 2 == 1,
-                                                   cellTemplate, &gameObject());
+                                                   cellTemplate, &gameObject(), board.at({x, y}));
             engine::Ref<CellData> ref(cell.get());
             _cellList[static_cast<size_t>(x)][static_cast<size_t>(y)] = std::move(cell);
             if (lm)
@@ -85,49 +73,26 @@ void SudokuManager::Init(int maxElements) {
     const Rules::Puzzle puzzle = Rules::BuildPuzzle(maxElements, &SharedRandom);
     if (!puzzle.reached)
         engine::Log::Warning("Sudoku puzzle kept with more givens than drawn: " + std::to_string(81 - puzzle.hidden.size()));
-    GenerateSudoku(puzzle.solution);
-    SetNumberData();
+    board.cells = Rules::NewBoard(puzzle.solution, puzzle.hidden).cells;
     ApplyDifficultLevel(puzzle);
-    if (auto* lm = Level())
-        for (int x = 0; x < Rules::kSide; ++x)
-            for (int y = 0; y < Rules::kSide; ++y) lm->currentDataMode->numbers[static_cast<size_t>(x)][static_cast<size_t>(y)] = CellAt({x, y})->Number;
-}
-
-void SudokuManager::GenerateSudoku(const Rules::Grid& solution) {
-    auto* lm = Level();
-    for (int x = 0; x < Rules::kSide; ++x)
-        for (int y = 0; y < Rules::kSide; ++y) {
-            const int v = solution[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            if (auto* c = CellAt({x, y})) c->Number = v;
-            if (lm) lm->currentDataMode->OriginalNumber[static_cast<size_t>(x)][static_cast<size_t>(y)] = v;
-        }
-}
-
-void SudokuManager::SetNumberData() {
-    for (auto& col : _cellList)
-        for (auto& c : col)
-            if (c) {
-                c->IsEdit = false;
-                c->SetCellText(Rules::kGreen);
-            }
+    PaintBoard();
+    if (auto* lm = Level()) {
+        lm->currentDataMode->OriginalNumber = puzzle.solution;
+        lm->currentDataMode->numbers = board.Entries();
+    }
 }
 
 void SudokuManager::ApplyDifficultLevel(const Rules::Puzzle& puzzle) {
     auto* lm = Level();
     if (lm) lm->currentDataMode->hintCells.clear();
     for (const auto& h : puzzle.hidden) {
-        CellData* c = CellAt({h.x, h.y});
-        if (!c) continue;
-        if (lm) lm->currentDataMode->hintCells.push_back({h.x, h.y, c->Number});
-        c->OnHide();
+        if (!Rules::OnBoard({h.x, h.y})) continue;
+        if (lm) lm->currentDataMode->hintCells.push_back({h.x, h.y, puzzle.solution[static_cast<size_t>(h.x)][static_cast<size_t>(h.y)]});
         ++_hiddenCellCount;
     }
 }
 
-bool SudokuManager::Check(int i, int j, int v) const {
-    auto* lm = LevelManager::Instance.get();
-    return lm && i >= 0 && i < 9 && j >= 0 && j < 9 && lm->currentDataMode->OriginalNumber[static_cast<size_t>(i)][static_cast<size_t>(j)] == v;
-}
+bool SudokuManager::Check(int i, int j, int v) const { return Rules::OnBoard({i, j}) && board.at({i, j}).solution == v; }
 
 void SudokuManager::RebuildSudoku(int maxElements, int difficultyCount) {
     auto* lm = Level();
@@ -142,24 +107,14 @@ void SudokuManager::RebuildSudoku(int maxElements, int difficultyCount) {
         lm->SetLifeCount(rec.mistakeCount);
         rec.hintCount = Rules::kFreeHints;
         Init(maxElements);
-    } else if (rec.shown) {
-        for (int x = 0; x < Rules::kSide; ++x)
-            for (int y = 0; y < Rules::kSide; ++y)
-                if (auto* c = CellAt({x, y}); c && c->sudokuCell) c->sudokuCell->Paint((*rec.shown)[static_cast<size_t>(x)][static_cast<size_t>(y)]);
-        if (screens) screens->SetClock(rec.time);
-        lm->SetLifeCount(rec.mistakeCount);
     } else {
-        for (int x = 0; x < Rules::kSide; ++x)
-            for (int y = 0; y < Rules::kSide; ++y) CellAt({x, y})->Number = rec.numbers[static_cast<size_t>(x)][static_cast<size_t>(y)];
-        SetNumberData();
-        for (auto& p : rec.wrongColorCoordinates)
-            if (auto* c = CellAt(p); c && c->sudokuCell) c->sudokuCell->OnSetValidatorColor(Rules::kRed, p.x, p.y);
-        for (auto& p : rec.gratificationCoordinates)
-            if (auto* c = CellAt(p); c && c->sudokuCell) c->sudokuCell->ImplyGratification(p.x, p.y, false);
-        for (auto& p : rec.rightColorCoordinates)
-            if (auto* c = CellAt(p); c && c->sudokuCell) c->sudokuCell->ImplyGratification(p.x, p.y, true);
-        for (auto& p : rec.hintPositions)
-            if (auto* c = CellAt(p)) c->IsEdit = false;
+        // The board as the player left it, or, after a reset dropped that, as the record's
+        // digits and lists describe it.
+        board.cells = rec.shown ? *rec.shown
+                                : Rules::BoardFromRecord(rec.numbers, rec.OriginalNumber, rec.wrongColorCoordinates,
+                                                         rec.gratificationCoordinates, rec.rightColorCoordinates, rec.hintPositions)
+                                      .cells;
+        PaintBoard();
         if (screens) screens->SetClock(rec.time);
         lm->SetLifeCount(rec.mistakeCount);
     }
@@ -170,11 +125,13 @@ void SudokuManager::RebuildSudoku(int maxElements, int difficultyCount) {
 void SudokuManager::OnCellTouched(SudokuCell* cell) {
     auto* lm = Level();
     if (!lm || !cell || lm->BoardLocked()) return;
-    lm->activeCell = engine::Ref<SudokuCell>(cell);
+    auto* info = cell->cellInfo.get();
+    if (!info) return;
+    board.selection = info->Pos();
     checkWinFlag = true;
     UnHighlightCells();
     StoreHighlightedCells(cell);
-    if (auto* info = cell->cellInfo.get()) OnHighlightCells(info->Pos(), info->Number);
+    OnHighlightCells(info->Pos(), info->Number());
     cell->OnSetBackgroundColor(lm->highlightedColor, true);
 }
 
@@ -198,8 +155,8 @@ void SudokuManager::OnHighlightCells(Rules::CellPos pos, int cellInfoNumber) {
             CellData* c = CellAt({x, y});
             if (!c) continue;
             const bool inBox = x >= bx && x <= bx + 2 && y >= by && y <= by + 2;
-            if (inBox || x == pos.x || y == pos.y) c->OnHighlight(kRelated);
-            if (c->Number == cellInfoNumber && c->Number != 0) c->OnHighlight(selected);
+            if (inBox || x == pos.x || y == pos.y) c->OnHighlight(Entity::Palette::kRelated);
+            if (c->Number() == cellInfoNumber && c->Number() != 0) c->OnHighlight(selected);
             _highlightedCellData.emplace_back(c);
         }
     if (auto* c = CellAt(pos)) c->OnHighlight(selected);
@@ -211,10 +168,9 @@ void SudokuManager::ShowHint() {
     auto* lm = Level();
     if (!lm) return;
     auto* gp = Play();
-    SudokuCell* cell = lm->activeCell.get();
-    CellData* info = cell ? cell->cellInfo.get() : nullptr;
-    const Rules::HintStep step = Rules::DecideHint(info != nullptr, cell && cell->NumberShown(),
-                                                   info && Rules::SameColor(info->cellColor, Rules::kRed), lm->currentDataMode->hintCount,
+    CellData* info = board.selection ? CellAt(*board.selection) : nullptr;
+    const Rules::HintStep step = Rules::DecideHint(info != nullptr, info && info->value().digitShown,
+                                                   info && info->value().kind == Rules::CellKind::Wrong, lm->currentDataMode->hintCount,
                                                    Project::Scripts::Base::Utility::IsInternetConnected());
     if (step == Rules::HintStep::SelectCell || step == Rules::HintStep::Prefilled) {
         if (gp) gp->ShowInfoText(2, step == Rules::HintStep::Prefilled);
@@ -257,8 +213,9 @@ void SudokuManager::ShowHint() {
         return;
     }
     const int v = it->value;
-    info->Number = v;
-    info->SetCellText(Rules::kYellow);
+    Rules::RevealHint(info->value());
+    info->value().entry = v;  // the hidden cell's listed digit, which is its solution
+    info->Paint();
     rec.numbers[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)] = v;
     rec.hintCells.erase(it);
     rec.hintPositions.push_back(at);
@@ -277,16 +234,11 @@ void SudokuManager::CheckColumnForRotation(int i, int, int) { ValidateRotation(R
 void SudokuManager::CheckBlockForRotation(int i, int j, int) { ValidateRotation(Rules::BlockCells(i, j), true); }
 
 void SudokuManager::ValidateRotation(const std::array<Rules::CellPos, 9>& cells, bool) {
-    std::array<engine::Color, 9> markers;
-    for (size_t k = 0; k < cells.size(); ++k) {
-        CellData* c = CellAt(cells[k]);
-        markers[k] = c ? c->cellColor : Rules::kBlack;
-    }
-    if (!Rules::LineRewarded(markers)) return;
+    if (!Rules::LineRewarded(board, cells)) return;
     auto* lm = Level();
     for (auto& p : cells) {
-        CellData* c = CellAt(p);
-        if (c && c->sudokuCell) c->sudokuCell->ImplyGratification(p.x, p.y, false);
+        Rules::Gratify(board.at(p), false);
+        if (CellData* c = CellAt(p)) c->Paint();
         if (lm) lm->currentDataMode->gratificationCoordinates.push_back(p);
     }
     RotateNumbers(cells);
@@ -320,20 +272,23 @@ engine::Routine SudokuManager::WinAfterMath() {
 nlohmann::json SudokuManager::Describe() const {
     nlohmann::json number = nlohmann::json::array(), edit = nlohmann::json::array(), marker = nlohmann::json::array(),
                    cells = nlohmann::json::array();
-    auto markerName = [](const engine::Color& c) {
-        if (Rules::SameColor(c, Rules::kGreen)) return "green";
-        if (Rules::SameColor(c, Rules::kYellow)) return "yellow";
-        if (Rules::SameColor(c, Rules::kRed)) return "red";
-        if (Rules::SameColor(c, Rules::kBlack)) return "black";
-        return "other";
+    auto markerName = [](Rules::CellKind k) {
+        switch (k) {
+            case Rules::CellKind::Given:
+            case Rules::CellKind::Correct: return "green";
+            case Rules::CellKind::Hint: return "yellow";
+            case Rules::CellKind::Wrong: return "red";
+            case Rules::CellKind::Open: break;
+        }
+        return "black";
     };
     for (int x = 0; x < Rules::kSide; ++x) {
         nlohmann::json n = nlohmann::json::array(), e = nlohmann::json::array(), m = nlohmann::json::array(), v = nlohmann::json::array();
         for (int y = 0; y < Rules::kSide; ++y) {
             CellData* c = CellAt({x, y});
-            n.push_back(c ? c->Number : 0);
-            e.push_back(c && c->IsEdit);
-            m.push_back(c ? markerName(c->cellColor) : "none");
+            n.push_back(c ? c->Number() : 0);
+            e.push_back(c && c->IsEdit());
+            m.push_back(c ? markerName(c->value().kind) : "none");
             v.push_back(c && c->sudokuCell ? c->sudokuCell->Describe() : nlohmann::json());
         }
         number.push_back(n);

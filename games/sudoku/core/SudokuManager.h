@@ -36,8 +36,6 @@ public:
 
     void InitializeCells();
     void Init(int maxElements);
-    void GenerateSudoku(const Rules::Grid& solution);
-    void SetNumberData();
     void ApplyDifficultLevel(const Rules::Puzzle& puzzle);
     bool Check(int i, int j, int v) const;
     void RebuildSudoku(int maxElements, int difficultyCount);
@@ -58,8 +56,11 @@ public:
     void DrawJigsawLine() { Sandbox::DrawJigsawLines(drawLines); }
 
     Entity::CellData* CellAt(Rules::CellPos p) const;
-    Rules::Grid Numbers() const;
-    Rules::BoardCells ShownBoard() const;
+    Rules::Grid Numbers() const { return board.Entries(); }
+    // Paints every cell from the board value.
+    void PaintBoard();
+
+    Rules::Board board;  // the one truth of the play grid: every cell's value and the selection
     bool cellsBuilt() const { return built_; }
     int winsShown() const { return winsShown_; }
 

@@ -7,8 +7,8 @@
 namespace Project::Games::Sudoku::Scripts::Entity {
 
 CellData::CellData(engine::Vector2 worldPosition, float width, engine::Vector2 cellIndex, bool offset, const engine::Prefab& cellTemplate,
-                   engine::GameObject* parent)
-    : CellIdx(cellIndex) {
+                   engine::GameObject* parent, Rules::CellValue& value)
+    : CellIdx(cellIndex), value_(&value) {
     engine::GameObject* go = engine::Instantiate(cellTemplate, parent);
     go->name = "Cell_" + std::to_string(static_cast<int>(cellIndex.x)) + "_" + std::to_string(static_cast<int>(cellIndex.y));
     go->rect.localPosition = {worldPosition.x, worldPosition.y, 0};
@@ -21,14 +21,8 @@ CellData::CellData(engine::Vector2 worldPosition, float width, engine::Vector2 c
     }
 }
 
-void CellData::SetCellText(std::optional<engine::Color> color) {
-    if (auto* c = sudokuCell.get()) c->OnSetNumber(Number, color, false);
-}
-
-void CellData::OnHide() {
-    Number = 0;
-    IsEdit = true;
-    if (auto* c = sudokuCell.get()) c->OnHide();
+void CellData::Paint() {
+    if (auto* c = sudokuCell.get()) c->Paint(*value_);
 }
 
 void CellData::OnHighlight(engine::Color color) {

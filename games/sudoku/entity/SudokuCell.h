@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +11,23 @@ namespace Project::Games::Sudoku::Scripts::Entity {
 
 class CellData;
 
-// The visual cell: its digit, note marks, highlight background and the touch that selects it.
+// Every colour the play grid paints, in one place.
+namespace Palette {
+// The state markers: green for givens and correct entries, yellow for hints, red for wrong
+// entries, black for open cells.
+inline constexpr engine::Color kGreen{0, 1, 0, 1};
+inline constexpr engine::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+inline constexpr engine::Color kRed{1, 0, 0, 1};
+inline constexpr engine::Color kBlack{0, 0, 0, 1};
+engine::Color Marker(Rules::CellKind kind);
+// Cells related to the selection (its row, column and box): 69, 133, 129.
+inline const engine::Color kRelated = engine::Color::Rgb(0x458581);
+// An erased or undone cell's background: 104, 199, 194.
+inline const engine::Color kCleared = engine::Color::Rgb(0x68C7C2);
+}  // namespace Palette
+
+// The visual cell: paints its value (digit picture, note marks, marker), its highlight
+// background, the spin, and reports the touch that selects it.
 class SudokuCell : public engine::Component, public engine::IPointerDownHandler {
     PARLOR_COMPONENT(SudokuCell)
 public:
@@ -29,18 +44,13 @@ public:
 
     void Init(bool offset);
     void OnSetColliderSize(float x, float y);
-    void OnSetNumber(int number, std::optional<engine::Color> color, bool flag);
-    void OnHide();
-    void OnNoteHide();
+    // The one place a cell's value is drawn: the digit's picture (plain, right or wrong), whether
+    // it shows, the note marks and the marker.
+    void Paint(const Rules::CellValue& value);
     void OnSetBackgroundColor(engine::Color color, bool flag);
-    void OnSetValidatorColor(engine::Color color, int i, int j);
-    void ImplyGratification(int i, int j, bool flag);
     void Rotate(float duration);
     bool NumberShown() const;
     bool NoteShown(int digit) const;
-    // The cell as the player sees it, and the one place that paints a value back onto it.
-    Rules::CellValue Shown() const;
-    void Paint(const Rules::CellValue& value);
     bool spinning() const { return spinning_; }
 
     void OnEnable() override;

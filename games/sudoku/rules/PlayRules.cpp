@@ -36,11 +36,6 @@ const char* OptionText(DifficultyMode mode) {
     return "";
 }
 
-bool SameColor(const engine::Color& a, const engine::Color& b) {
-    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
 EntryOutcome JudgeEntry(const Grid& solution, CellPos at, int number, DataEntryMode mode, int lifeCount, int maxMistakes) {
     EntryOutcome out;
     out.lifeCount = lifeCount;
@@ -71,8 +66,112 @@ std::array<CellPos, 9> BlockCells(int x, int y) {
     return out;
 }
 
-bool LineRewarded(const std::array<engine::Color, 9>& markers) {
-    return std::all_of(markers.begin(), markers.end(), [](const engine::Color& c) { return SameColor(c, kGreen) || SameColor(c, kYellow); });
+bool LineRewarded(const Board& board, const std::array<CellPos, 9>& cells) {
+    return std::all_of(cells.begin(), cells.end(), [&](CellPos p) {
+        const CellKind k = board.at(p).kind;
+        return k == CellKind::Given || k == CellKind::Correct || k == CellKind::Hint;
+    });
+}
+
+Board NewBoard(const Grid& solution, const std::vector<HiddenCell>& hidden) {
+    Board b;
+    for (size_t x = 0; x < kSide; ++x)
+        for (size_t y = 0; y < kSide; ++y) {
+            CellValue& c = b.cells[x][y];
+            c.solution = solution[x][y];
+            c.entry = c.solution;
+            c.kind = c.entry != 0 ? CellKind::Given : CellKind::Open;
+            c.editable = c.entry == 0;
+            c.digitShown = c.entry != 0;
+        }
+    for (const auto& h : hidden)
+        if (OnBoard({h.x, h.y})) Clear(b.at({h.x, h.y}));
+    return b;
+}
+
+void Enter(CellValue& cell, int number, bool correct, DataEntryMode mode) {
+    if (mode == DataEntryMode::Pencil) {
+        cell.editable = true;
+        cell.kind = CellKind::Open;
+        cell.digitShown = false;
+        cell.AddNote(number);
+        return;
+    }
+    cell.entry = number;
+    cell.kind = correct ? CellKind::Correct : CellKind::Wrong;
+    cell.face = correct ? Face::Right : Face::Wrong;
+    cell.digitShown = true;
+    cell.notes = 0;
+}
+
+void Clear(CellValue& cell) {
+    cell.entry = 0;
+    cell.kind = CellKind::Open;
+    cell.editable = true;
+    cell.digitShown = false;
+    cell.notes = 0;
+}
+
+void Redo(CellValue& cell, int number, DataEntryMode mode) {
+    if (number == 0 || mode == DataEntryMode::Pencil) {
+        cell.editable = true;
+        cell.kind = CellKind::Open;
+        cell.digitShown = false;
+        cell.AddNote(number);
+        return;
+    }
+    if (cell.kind == CellKind::Hint) cell.editable = false;
+    cell.entry = number;
+    cell.face = Face::Plain;
+    cell.digitShown = true;
+    cell.notes = 0;
+}
+
+void RevealHint(CellValue& cell) {
+    cell.entry = cell.solution;
+    cell.kind = CellKind::Hint;
+    cell.editable = false;
+    cell.face = Face::Plain;
+    cell.digitShown = true;
+    cell.notes = 0;
+}
+
+void Gratify(CellValue& cell, bool editable) {
+    cell.face = Face::Right;
+    if (editable) cell.editable = true;
+}
+
+Board BoardFromRecord(const Grid& numbers, const Grid& solution, const std::vector<CellPos>& wrong,
+                      const std::vector<CellPos>& gratification, const std::vector<CellPos>& right,
+                      const std::vector<CellPos>& hintPositions) {
+    Board b;
+    for (size_t x = 0; x < kSide; ++x)
+        for (size_t y = 0; y < kSide; ++y) {
+            CellValue& c = b.cells[x][y];
+            c.solution = solution[x][y];
+            c.entry = numbers[x][y];
+            if (c.entry == 0) {
+                Clear(c);
+                continue;
+            }
+            c.kind = CellKind::Given;
+            c.editable = false;
+            c.digitShown = true;
+        }
+    for (auto& p : wrong)
+        if (OnBoard(p)) {
+            CellValue& c = b.at(p);
+            c.face = Face::Wrong;
+            c.kind = CellKind::Wrong;
+            c.editable = true;
+        }
+    for (auto& p : gratification)
+        if (OnBoard(p)) Gratify(b.at(p), false);
+    for (auto& p : right)
+        if (OnBoard(p)) Gratify(b.at(p), true);
+    for (auto& p : hintPositions)
+        if (OnBoard(p)) b.at(p).editable = false;
+    return b;
 }
 
 std::array<bool, 9> CompleteDigits(const Grid& numbers) {
@@ -99,6 +198,12 @@ HintStep DecideHint(bool cellSelected, bool digitShown, bool markedWrong, int hi
     return HintStep::Reveal;
 }
 
+EraseStep DecideErase(const CellValue* selected) {
+    if (!selected || !selected->editable) return EraseStep::Refused;
+    if (selected->kind == CellKind::Hint) return EraseStep::Ignored;
+    return EraseStep::Clear;
+}
+
 std::string ClockText(float seconds) {
     const double t = std::max(0.0, static_cast<double>(seconds));
     const long minutes = static_cast<long>(std::floor(t / 60));
@@ -121,23 +226,29 @@ std::optional<CellPos> MoveHistory::LastUndo() const {
     return undoCells.back();
 }
 
-void MoveHistory::MoveLastToRedo(int number) {
+void MoveHistory::MoveLastToRedo(const CellValue& value) {
     if (undoCells.empty()) return;
     redoCells.push_back(undoCells.back());
-    redoNumbers.push_back(number);
+    redoValues.push_back(value);
     undoCells.pop_back();
 }
 
+std::vector<int> MoveHistory::RedoNumbers() const {
+    std::vector<int> out;
+    for (auto& v : redoValues) out.push_back(v.entry);
+    return out;
+}
+
 std::optional<MoveHistory::RedoStep> MoveHistory::PeekRedo() const {
-    if (redoCells.empty() || redoNumbers.empty()) return std::nullopt;
-    return RedoStep{redoCells.front(), redoNumbers.front()};
+    if (redoCells.empty() || redoValues.empty()) return std::nullopt;
+    return RedoStep{redoCells.front(), redoValues.front()};
 }
 
 void MoveHistory::CommitRedo() {
-    if (redoCells.empty() || redoNumbers.empty()) return;
+    if (redoCells.empty() || redoValues.empty()) return;
     undoCells.push_back(redoCells.front());
     redoCells.erase(redoCells.begin());
-    redoNumbers.erase(redoNumbers.begin());
+    redoValues.erase(redoValues.begin());
 }
 
 }  // namespace Project::Games::Sudoku::Scripts::Rules

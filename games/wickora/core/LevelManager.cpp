@@ -1,5 +1,6 @@
 #include "games/wickora/core/LevelManager.h"
 
+#include "engine/core/ProcessReset.h"
 #include "games/wickora/core/PlayerManager.h"
 #include "games/wickora/entity/BoardAnims.h"
 #include "games/wickora/entity/Player.h"
@@ -97,3 +98,8 @@ nlohmann::json LevelManager::Describe() const {
 }
 
 }  // namespace Wickora::Scripts::Core
+
+PARLOR_PROCESS_RESET("wickora: board milestones", Games, {
+    Wickora::Scripts::Core::LevelManager::reached100 = false;
+    Wickora::Scripts::Core::LevelManager::reached200 = false;
+})

@@ -21,13 +21,13 @@ void CrickTimer::Update() {
     auto* lm = W::Core::LevelManager::Instance.get();
     if (!pm || !lm) return;
     W::Entity::Player* active = pm->GetActivePlayer();
-    W::Rules::ClockFrame frame;
+    DiceRace::TimerFrame frame;
     frame.anyTokenPlaying = active != nullptr;
-    frame.activeTokenWalking = active && active->isMoveAllowed;
-    frame.online = lm->gameMode == W::Rules::kOnline;
+    frame.activeTokenMoving = active && active->isMoveAllowed;
+    frame.realTime = lm->gameMode == W::Rules::kOnline;  // online a pause panel does not stop the timer
     frame.deltaTime = engine::Time::deltaTime;
     frame.unscaledDeltaTime = engine::Time::unscaledDeltaTime;
-    const W::Rules::ClockReport report = clock_.Update(frame);
+    const DiceRace::TimerReport report = clock_.Update(frame);
     if (report.playClockTick) W::Core::Sfx("clock_tick");
     if (report.stopClockTick) W::Core::StopSfx("clock_tick");
     if (report.timeUp) pm->TurnRanOut();
@@ -35,7 +35,7 @@ void CrickTimer::Update() {
 }
 
 nlohmann::json CrickTimer::Describe() const {
-    return {{"_remainingDuration", clock_._remainingDuration}, {"_isPlaying", clock_._isPlaying}, {"disallowTimer", clock_.disallowTimer}};
+    return {{"_remainingDuration", clock_.remainingDuration()}, {"_isPlaying", clock_.isPlaying()}, {"disallowTimer", clock_.held()}};
 }
 
 }  // namespace Project::Games::Wickora::Scripts

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
-#include "games/wickora/rules/TurnClock.h"
+#include "games/dice_race/TurnTimer.h"
 
 namespace Project::Games::Wickora::Scripts {
 
@@ -12,16 +12,17 @@ class CrickTimer : public engine::Component {
 public:
     engine::Ref<engine::Image> fillBar;
 
-    float _remainingDuration() const { return clock_._remainingDuration; }
-    bool _isPlaying() const { return clock_._isPlaying; }
-    void disallowTimer(bool on) { clock_.disallowTimer = on; }
+    float _remainingDuration() const { return clock_.remainingDuration(); }
+    bool _isPlaying() const { return clock_.isPlaying(); }
+    // The dice was tapped: the time stops until this player's timer is shown again.
+    void disallowTimer() { clock_.Hold(); }
 
     void OnEnable() override;
     void Update() override;
     nlohmann::json Describe() const override;
 
 private:
-    ::Wickora::Scripts::Rules::TurnClock clock_;
+    DiceRace::TurnTimer clock_;
 };
 
 }  // namespace Project::Games::Wickora::Scripts

@@ -28,7 +28,7 @@ void StopTimers() {
     auto* sm = Screens::ScreenManager::Instance.get();
     if (!sm) return;
     for (auto* t : {sm->timer1.get(), sm->timer2.get()})
-        if (t) t->disallowTimer(true);
+        if (t) t->disallowTimer();
 }
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "economy/catalogue/ProductManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/entity/PlayerData.h"
-#include "tests/support/AppHarness.h"
+#include "tests/support/TestFiles.h"
 
 using namespace Project::Scripts::Economy;
 using engine::PlayerPrefs;

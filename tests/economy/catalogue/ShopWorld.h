@@ -8,11 +8,11 @@
 #include "engine/Engine.h"
 #include "engine/automation/Hooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
-#include "app/ProcessState.h"
 
 namespace catalogue_testing {
 
@@ -22,7 +22,7 @@ struct ShopWorld {
     std::vector<std::pair<std::string, nlohmann::json>> events;
 
     ShopWorld() {
-        parlor::ResetProcessState();
+        engine::ProcessReset::ResetAll();
         auto* layer = engine::GameObject::Create("dialog");
         auto* go = engine::GameObject::Create("dialogBox", layer);
         box = go->AddComponent<Project::Scripts::Base::DialogBox>();
@@ -39,7 +39,7 @@ struct ShopWorld {
     }
     ~ShopWorld() {
         engine::AutomationHooks::eventSink = nullptr;
-        parlor::ResetProcessState();
+        engine::ProcessReset::ResetAll();
     }
 
     std::string DialogTitle() const { return box->shown() ? box->title->text : ""; }

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -23,7 +24,6 @@
 #include "framework/core/PlayerInfo.h"
 #include "framework/core/VQXManager.h"
 #include "framework/remote/RemoteConfig_Core.h"
-#include "app/ProcessState.h"
 
 namespace ads_test {
 
@@ -111,7 +111,7 @@ protected:
     void TearDown() override { ResetStatics(); }
 
     static void ResetStatics() {
-        parlor::ResetProcessState();
+        engine::ProcessReset::ResetAll();
         VQX::Ads::Sdk::AdSdk::SetShared(nullptr);
         engine::Application::isDebugBuild = false;
         engine::PlayerPrefs::DeleteAll();

@@ -14,13 +14,13 @@
 #include "engine/Engine.h"
 #include "engine/automation/Hooks.h"
 #include "engine/core/Application.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "framework/core/PlayerInfo.h"
 #include "tests/support/TestFiles.h"
-#include "app/ProcessState.h"
 
 namespace VQX::Core::Testing {
 
@@ -41,7 +41,7 @@ protected:
     }
 
     static void Fresh() {
-        parlor::ResetProcessState();
+        engine::ProcessReset::ResetAll();
         engine::PlayerPrefs::DeleteAll();
         engine::AutomationHooks::eventSink = nullptr;
         engine::Log::Take();

@@ -5,11 +5,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "shell/entity/PlayerData.h"
-#include "tests/support/AppHarness.h"
-#include "app/ProcessState.h"
+#include "tests/support/TestFiles.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -19,12 +19,12 @@ namespace {
 class PlayerDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        parlor::ResetProcessState();
+        engine::ProcessReset::ResetAll();
         PlayerPrefs::Open(dir.path() / "prefs.db");
         PlayerPrefs::DeleteAll();
         engine::Clock::SetNow(DateTime::FromParts(2026, 12, 22, 10, 0, 0));
     }
-    void TearDown() override { parlor::ResetProcessState(); }
+    void TearDown() override { engine::ProcessReset::ResetAll(); }
     // One launch: the singleton is created and runs its bookkeeping.
     PlayerData* Launch() {
         PlayerData::ResetProcessState();

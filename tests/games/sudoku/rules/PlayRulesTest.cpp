@@ -31,15 +31,16 @@ TEST(SudokuRules, EntriesAreJudgedOnlyByTheSolutionAndOnlyPenDigitsCountAsMistak
 }
 
 TEST(SudokuRules, LinesDigitsBoardAndLimits) {
-    std::array<engine::Color, 9> line;
-    line.fill(R::kGreen);
-    line[4] = R::kYellow;
-    EXPECT_TRUE(R::LineRewarded(line)) << "givens, correct entries and hints";
-    line[7] = R::kRed;
-    EXPECT_FALSE(R::LineRewarded(line));
-    line[7] = R::kBlack;
-    EXPECT_FALSE(R::LineRewarded(line));
-    EXPECT_TRUE(R::SameColor({1, 0.9215686f, 0.0156863f, 1}, R::kYellow)) << "255, 235, 4 on a scale of 255";
+    R::Board board;
+    const auto row = R::RowCells(2);
+    for (auto p : row) board.at(p).kind = R::CellKind::Given;
+    board.at(row[3]).kind = R::CellKind::Correct;
+    board.at(row[4]).kind = R::CellKind::Hint;
+    EXPECT_TRUE(R::LineRewarded(board, row)) << "givens, correct entries and hints";
+    for (auto kind : {R::CellKind::Wrong, R::CellKind::Open}) {
+        board.at(row[7]).kind = kind;
+        EXPECT_FALSE(R::LineRewarded(board, row));
+    }
 
     R::Grid numbers{};
     for (int x = 0; x < 9; ++x) numbers[x][0] = 5;
@@ -77,19 +78,82 @@ TEST(SudokuRules, UndoTakesTheLastCellAndRedoGivesCellsBackFirstInFirstOut) {
     h.Register({2, 2});
     h.Register({1, 1});
     ASSERT_EQ(h.undoCells.size(), 2u);
-    h.MoveLastToRedo(5);
-    h.MoveLastToRedo(3);
+    R::CellValue five, three;
+    five.entry = 5;
+    three.entry = 3;
+    h.MoveLastToRedo(five);
+    h.MoveLastToRedo(three);
     EXPECT_FALSE(h.LastUndo());
     auto first = h.PeekRedo();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->cell, (R::CellPos{2, 2})) << "the cell undone first";
-    EXPECT_EQ(first->number, 5);
+    EXPECT_EQ(first->number(), 5);
+    EXPECT_EQ(h.RedoNumbers(), (std::vector<int>{5, 3}));
     h.CommitRedo();
     EXPECT_EQ(h.undoCells, (std::vector<R::CellPos>{{2, 2}}));
     h.DropLast();
     h.DropLast();
     EXPECT_TRUE(h.undoCells.empty());
     EXPECT_EQ(h.redoCells, (std::vector<R::CellPos>{{1, 1}}));
+}
+
+TEST(SudokuRules, EachMoveLeavesTheCellAsThePlayerSeesIt) {
+    using K = R::CellKind;
+    using F = R::Face;
+    R::Grid solution{};
+    for (auto& col : solution) col.fill(4);
+    R::Board b = R::NewBoard(solution, {{1, 1, 4}});
+    EXPECT_EQ(b.at({0, 0}).kind, K::Given);
+    EXPECT_FALSE(b.at({0, 0}).editable);
+    const R::CellValue hidden = b.at({1, 1});
+    EXPECT_EQ(hidden.entry, 0);
+    EXPECT_EQ(hidden.solution, 4);
+    EXPECT_TRUE(hidden.editable && !hidden.digitShown);
+
+    struct Step {
+        const char* what;
+        void (*move)(R::CellValue&);
+        int entry;
+        K kind;
+        bool editable, shown;
+        F face;
+        uint16_t notes;
+    } steps[] = {
+        {"wrong pen digit", [](R::CellValue& c) { R::Enter(c, 7, false, DataEntryMode::Pen); }, 7, K::Wrong, true, true, F::Wrong, 0},
+        {"a note over it hides the digit", [](R::CellValue& c) { R::Enter(c, 2, false, DataEntryMode::Pencil); }, 7, K::Open, true, false, F::Wrong, 0b10},
+        {"a second note", [](R::CellValue& c) { R::Enter(c, 4, true, DataEntryMode::Pencil); }, 7, K::Open, true, false, F::Wrong, 0b1010},
+        {"the right digit clears the notes", [](R::CellValue& c) { R::Enter(c, 4, true, DataEntryMode::Pen); }, 4, K::Correct, true, true, F::Right, 0},
+        {"a rewarded line", [](R::CellValue& c) { R::Gratify(c, false); }, 4, K::Correct, true, true, F::Right, 0},
+        {"undo", [](R::CellValue& c) { R::Clear(c); }, 0, K::Open, true, false, F::Right, 0},
+        {"redo: plain digit, open marker", [](R::CellValue& c) { R::Redo(c, 4, DataEntryMode::Pen); }, 4, K::Open, true, true, F::Plain, 0},
+        {"a hint", [](R::CellValue& c) { R::RevealHint(c); }, 4, K::Hint, false, true, F::Plain, 0},
+    };
+    R::CellValue c = hidden;
+    for (const auto& s : steps) {
+        s.move(c);
+        EXPECT_EQ(c.entry, s.entry) << s.what;
+        EXPECT_EQ(c.kind, s.kind) << s.what;
+        EXPECT_EQ(c.editable, s.editable) << s.what;
+        EXPECT_EQ(c.digitShown, s.shown) << s.what;
+        if (s.shown) {
+            EXPECT_EQ(c.face, s.face) << s.what;
+        }
+        EXPECT_EQ(c.notes, s.notes) << s.what;
+    }
+    EXPECT_EQ(R::DecideErase(&c), R::EraseStep::Refused) << "a hint is locked";
+    EXPECT_EQ(R::DecideErase(nullptr), R::EraseStep::Refused);
+    EXPECT_EQ(R::DecideErase(&hidden), R::EraseStep::Clear);
+
+    // A record's digits and lists, once its kept board was dropped by a reset.
+    R::Grid numbers = solution;
+    numbers[1][1] = 7;
+    numbers[2][2] = 0;
+    R::Board back = R::BoardFromRecord(numbers, solution, {{1, 1}}, {}, {}, {});
+    EXPECT_EQ(back.at({1, 1}).kind, K::Wrong);
+    EXPECT_TRUE(back.at({1, 1}).editable);
+    EXPECT_EQ(back.at({0, 0}).kind, K::Given);
+    EXPECT_FALSE(back.at({2, 2}).digitShown);
+    EXPECT_TRUE(back.at({2, 2}).editable);
 }
 
 TEST(SudokuRules, ResetGivesEveryDifficultyTwoHintsNoMistakesAndAZeroClock) {
