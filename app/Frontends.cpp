@@ -22,13 +22,14 @@ int RunWindowLoop(const AppOptions& options, std::string& error) {
     engine::WindowOptions window;
     window.renderDriver = engine::Settings::GetString("render_driver", "software");
     bool ok = engine::RunWindow(window, [&audio, &frames, &options](double dt) {
-        if (options.frames >= 0 && frames++ >= options.frames) engine::Application::Quit();
         // Checked before stepping: the frame that made the menu ready has been drawn by now.
-        if (frames <= 3) StartupMark("frame");
+        if (frames < 3) StartupMark("frame");
         StartupProbeFrame();
-        // Long stalls (a dragged window) must not make the game jump ahead.
-        engine::Engine::Step(dt > 0.25 ? 0.25 : dt);
+        // The window loop sleeps while nothing is due, so dt is whatever really passed.
+        engine::Engine::Step(dt);
         audio.SyncListener();
+        ++frames;
+        if (options.frames >= 0 && frames >= options.frames) engine::Application::Quit();
     }, error);
     engine::AudioBackend::current = nullptr;
     return ok ? 0 : 3;

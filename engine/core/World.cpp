@@ -214,14 +214,26 @@ std::size_t World::componentCount() const {
     return n;
 }
 
+bool World::WantsEveryFrame() const {
+    for (auto& r : components_) {
+        const Component* c = r.get();
+        if (!c || !c->enabledCalled_ || c->destroying_ || c->doomed_) continue;
+        if (!c->started_ || c->WantsUpdate()) return true;
+    }
+    return false;
+}
+
 namespace {
 std::mutex gQueueMutex;
 std::vector<std::function<void()>> gQueue;
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> fn) {
-    std::lock_guard lock(gQueueMutex);
-    gQueue.push_back(std::move(fn));
+    {
+        std::lock_guard lock(gQueueMutex);
+        gQueue.push_back(std::move(fn));
+    }
+    if (auto w = wake.load()) w();
 }
 
 void MainThreadQueue::Drain() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,9 @@ public:
     void Clear();
 
     std::size_t componentCount() const;
+    // True while some live component needs every frame: one that has yet to start,
+    // or one whose Update / LateUpdate runs (see Component::WantsUpdate).
+    bool WantsEveryFrame() const;
 
 private:
     friend class GameObject;
@@ -81,6 +85,8 @@ public:
     static void Post(std::function<void()> fn);
     static void Drain();
     static std::size_t Pending();
+    // Called by Post from any thread so a sleeping frame loop wakes for the work.
+    static inline std::atomic<void (*)()> wake{nullptr};
 };
 
 }  // namespace engine
