@@ -16,7 +16,12 @@
 namespace parlor {
 
 int RunWindowLoop(const AppOptions& options, std::string& error) {
-    engine::SdlAudio audio;
+    // Closing SDL's audio waits for its threads (a buffer period, or ALSA's hot-plug
+    // poll: 40-100 ms) just before the process ends and the system frees it all the
+    // same, so the device is silenced and left open. Kept reachable, never deleted.
+    static engine::SdlAudio* leftOpen = nullptr;
+    leftOpen = new engine::SdlAudio;
+    engine::SdlAudio& audio = *leftOpen;
     engine::AudioBackend::current = &audio;
     long frames = 0;
     engine::WindowOptions window;
@@ -27,10 +32,13 @@ int RunWindowLoop(const AppOptions& options, std::string& error) {
         StartupProbeFrame();
         // The window loop sleeps while nothing is due, so dt is whatever really passed.
         engine::Engine::Step(dt);
+        TapProbeFrame();
         audio.SyncListener();
         ++frames;
         if (options.frames >= 0 && frames >= options.frames) engine::Application::Quit();
     }, error);
+    StartupMark("window closed");
+    audio.Silence();
     engine::AudioBackend::current = nullptr;
     return ok ? 0 : 3;
 }

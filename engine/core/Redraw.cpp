@@ -1,5 +1,7 @@
 #include "engine/core/Redraw.h"
 
+#include <type_traits>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -8,15 +10,7 @@ namespace engine {
 
 void DrawnState::Add(const std::string& s) {
     Add(static_cast<std::uint64_t>(s.size()));
-    size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        Add(w);
-    }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, s.data() + i, s.size() - i);
-    Add(tail);
+    AddBytes(s.data(), s.size());
 }
 
 namespace {
@@ -24,14 +18,12 @@ void AddObject(const GameObject& o, DrawnState& d) {
     // Inactive subtrees draw nothing; their own state does not matter until they show.
     if (!o.activeSelf() || o.destroying()) return;
     d.Add(&o);
-    const RectTransform& r = o.rect;
-    for (float f : {r.anchorMin.x, r.anchorMin.y, r.anchorMax.x, r.anchorMax.y, r.pivot.x, r.pivot.y, r.anchoredPosition.x,
-                    r.anchoredPosition.y, r.sizeDelta.x, r.sizeDelta.y, r.localScale.x, r.localScale.y, r.localScale.z, r.rotation,
-                    r.localPosition.x, r.localPosition.y, r.localPosition.z})
-        d.Add(f);
+    static_assert(std::is_trivially_copyable_v<RectTransform> && sizeof(RectTransform) == 17 * sizeof(float),
+                  "the transform is hashed as plain floats");
+    d.AddBytes(&o.rect, sizeof(RectTransform));
     for (auto& c : o.components()) {
-        d.Add(c.get());
-        d.Add(c->enabled());
+        // A component's address and whether it is enabled, in one word (addresses are aligned).
+        d.Add(reinterpret_cast<std::uintptr_t>(c.get()) | (c->enabled() ? 1u : 0u));
         if (c->enabled()) c->AddDrawnState(d);
     }
     // The number of children closes the list, so moving one between parents changes the digest.

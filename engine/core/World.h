@@ -69,6 +69,8 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
     std::uint64_t nextOrder_ = 1;
+    // Some component was enabled and has not started yet: only then does RunStarts walk the list.
+    bool startsPending_ = false;
 };
 
 // RAII build scope.
