@@ -174,8 +174,10 @@ int RunApp(int argc, char** argv) {
         code = RunWindowLoop(options, error);
         if (code != 0) std::cerr << "parlor: " << error << "\n";
     }
+    StartupMark("loop ended");
     driver.reset();
     session.Shutdown();
+    StartupMark("shut down");
     return code;
 }
 

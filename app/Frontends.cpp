@@ -21,20 +21,29 @@ void ShowStartupError(const std::string& error) {
 }
 
 int RunWindowLoop(const AppOptions& options, std::string& error) {
-    engine::SdlAudio audio;
+    // Closing SDL's audio waits for its threads (a buffer period, or ALSA's hot-plug
+    // poll: 40-100 ms) just before the process ends and the system frees it all the
+    // same, so the device is silenced and left open. Kept reachable, never deleted.
+    static engine::SdlAudio* leftOpen = nullptr;
+    leftOpen = new engine::SdlAudio;
+    engine::SdlAudio& audio = *leftOpen;
     engine::AudioBackend::current = &audio;
     long frames = 0;
     engine::WindowOptions window;
     window.renderDriver = engine::Settings::GetString("render_driver", "software");
     bool ok = engine::RunWindow(window, [&audio, &frames, &options](double dt) {
-        if (options.frames >= 0 && frames++ >= options.frames) engine::Application::Quit();
         // Checked before stepping: the frame that made the menu ready has been drawn by now.
-        if (frames <= 3) StartupMark("frame");
+        if (frames < 3) StartupMark("frame");
         StartupProbeFrame();
-        // Long stalls (a dragged window) must not make the game jump ahead.
-        engine::Engine::Step(dt > 0.25 ? 0.25 : dt);
+        // The window loop sleeps while nothing is due, so dt is whatever really passed.
+        engine::Engine::Step(dt);
+        TapProbeFrame();
         audio.SyncListener();
+        ++frames;
+        if (options.frames >= 0 && frames >= options.frames) engine::Application::Quit();
     }, error);
+    StartupMark("window closed");
+    audio.Silence();
     engine::AudioBackend::current = nullptr;
     return ok ? 0 : 3;
 }

@@ -3,10 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/automation/Targets.h"
 #include "engine/core/Application.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 
 namespace parlor {
 
@@ -37,6 +41,33 @@ void StartupProbeFrame() {
     std::fputs("parlor: menu ready\n", stderr);
     std::fflush(stderr);
     engine::Application::Quit();
+}
+
+void TapProbeFrame() {
+    static const char* list = std::getenv("PARLOR_PROBE_TAPS");
+    if (!list) return;
+    static std::vector<std::string> taps = [] {
+        std::vector<std::string> out;
+        std::stringstream in(list);
+        for (std::string t; std::getline(in, t, ',');)
+            if (!t.empty()) out.push_back(t);
+        return out;
+    }();
+    static size_t next = 0;
+    if (next == taps.size()) {
+        std::fputs("parlor: taps done\n", stderr);
+        std::fflush(stderr);
+        ++next;
+        return;
+    }
+    if (next > taps.size()) return;
+    auto r = engine::Targets::Resolve(taps[next]);
+    if (!r.error.empty()) return;
+    engine::Vector2 p;
+    if (!engine::EventSystem::CenterOf(r.object, p) || engine::EventSystem::Raycast(p).handler != r.object) return;
+    engine::Input::QueuePointer({engine::PointerEvent::Kind::Down, p, 0});
+    engine::Input::QueuePointer({engine::PointerEvent::Kind::Up, p, 0});
+    ++next;
 }
 
 }  // namespace parlor

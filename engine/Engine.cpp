@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/AsyncWork.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -33,6 +35,13 @@ void Engine::Step(double dt) {
     if (render) render();
 }
 
+double Engine::SecondsUntilNextStep() {
+    if (Input::Pending() || MainThreadQueue::Pending() > 0 || AsyncWork::Pending() > 0 || SceneManager::Loading() ||
+        World::Get().WantsEveryFrame())
+        return 0;
+    return Scheduler::Get().SecondsUntilDue();
+}
+
 void Engine::Reset() {
     World::Get().Clear();
     SceneManager::Reset();
@@ -42,6 +51,7 @@ void Engine::Reset() {
     MainThreadQueue::Drain();
     Time::Reset();
     Application::ResetPause();
+    Redraw::Reset();
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-dejavu-extra
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core fonts-dejavu-extra
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libenet-dev libcli11-dev libstb-dev libhiredis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth ca-certificates curl openssl python3 python3-aiosmtpd redis-server

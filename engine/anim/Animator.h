@@ -36,6 +36,8 @@ public:
     float normalizedTime() const;
     bool IsPlaying(const std::string& name) const { return current_ == name && !finished_; }
     void Update() override;
+    // A finished or idle animator needs no frames; what it samples is drawn state of other components.
+    bool WantsUpdate() const override { return !finished_ && !current_.empty(); }
     nlohmann::json Describe() const override;
 
 private:

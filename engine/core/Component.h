@@ -12,6 +12,7 @@ namespace engine {
 
 class GameObject;
 struct RectTransform;
+class DrawnState;
 
 // Declares the class name that automation, logs and handler names use.
 #define PARLOR_COMPONENT(Name)                                  \
@@ -36,6 +37,14 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // Adds the fields a renderer reads from this component; the window draws again
+    // only when the digest of the whole tree changes.
+    virtual void AddDrawnState(DrawnState&) const {}
+    // Whether the frame loop must run every frame for this component: true when its
+    // class has its own Update or LateUpdate. Components that only animate for a
+    // while (animators, particles) say so only while they run.
+    virtual bool WantsUpdate() const { return hasUpdate_; }
 
     GameObject& gameObject() const { return *gameObject_; }
     RectTransform& rect() const;
@@ -70,6 +79,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
     bool destroying_ = false;
     bool doomed_ = false;  // its object is queued for destruction: it will not start
+    bool hasUpdate_ = true;  // set by AddComponent from the class's own Update / LateUpdate
     std::uint64_t order_ = 0;
 };
 

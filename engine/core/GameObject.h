@@ -40,6 +40,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        // A class that keeps the base's empty Update and LateUpdate never needs a frame of its own.
+        raw->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+                          !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         Attach(std::move(c));
         return raw;
     }

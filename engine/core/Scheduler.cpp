@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
@@ -182,6 +183,30 @@ void Scheduler::Clear() {
         if (!t.running) FinishTask(t);
     tasks_.clear();
     invokes_.clear();
+}
+
+double Scheduler::SecondsUntilDue() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    double soonest = kNever;
+    // Scaled waits end after (target - now) / timeScale real seconds.
+    auto scaled = [](double until) {
+        double left = until - Time::time;
+        if (left <= 0) return 0.0;
+        return Time::timeScale > 0 ? left / Time::timeScale : kNever;
+    };
+    for (auto& t : tasks_) {
+        const RoutineTask* task = t.task.get();
+        if (!task || task->done || task->stopped || !task->root) continue;
+        using K = WaitState::Kind;
+        switch (task->wait.kind) {
+            case K::Scaled: soonest = std::min(soonest, scaled(task->wait.until)); break;
+            case K::Realtime: soonest = std::min(soonest, std::max(0.0, task->wait.until - Time::realtimeSinceStartup)); break;
+            default: return 0;
+        }
+    }
+    for (auto& inv : invokes_)
+        if (!inv.cancelled) soonest = std::min(soonest, scaled(inv.at));
+    return soonest;
 }
 
 std::size_t Scheduler::routineCount() const {

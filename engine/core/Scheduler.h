@@ -21,6 +21,10 @@ public:
     // Runs every routine whose wait is over, then every scheduled call that is due.
     void Run();
     std::size_t routineCount() const;
+    // Real seconds until the next routine or scheduled call is due: 0 when one
+    // waits frame by frame (Frame, Until, While) or is due now, infinity when none
+    // is waiting on time (or scaled time stands still).
+    double SecondsUntilDue() const;
 
 private:
     friend class Component;

@@ -66,6 +66,7 @@ void World::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_ && c->gameObject_->activeInHierarchy()) {
         c->enabledCalled_ = true;
+        if (!c->started_) startsPending_ = true;
         c->OnEnable();
     }
 }
@@ -78,6 +79,9 @@ void World::DeactivateComponent(Component* c) {
 }
 
 void World::RunStarts() {
+    // Cleared first: whatever is enabled from here on (even by a Start) sets it again.
+    if (!startsPending_) return;
+    startsPending_ = false;
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -91,7 +95,7 @@ void World::RunUpdates() {
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c && c->started_ && c->enabledCalled_ && !c->destroying_) c->Update();
+        if (c && c->hasUpdate_ && c->started_ && c->enabledCalled_ && !c->destroying_) c->Update();
     }
 }
 
@@ -99,7 +103,7 @@ void World::RunLateUpdates() {
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c && c->started_ && c->enabledCalled_ && !c->destroying_) c->LateUpdate();
+        if (c && c->hasUpdate_ && c->started_ && c->enabledCalled_ && !c->destroying_) c->LateUpdate();
     }
 }
 
@@ -203,6 +207,7 @@ void World::Clear() {
     roots_.clear();
     components_.clear();
     pendingAwake_.clear();
+    startsPending_ = false;
     Scheduler::Get().Clear();
     buildDepth_ = 0;
 }
@@ -214,14 +219,26 @@ std::size_t World::componentCount() const {
     return n;
 }
 
+bool World::WantsEveryFrame() const {
+    if (startsPending_) return true;
+    for (auto& r : components_) {
+        const Component* c = r.get();
+        if (c && c->hasUpdate_ && c->started_ && c->enabledCalled_ && !c->destroying_ && c->WantsUpdate()) return true;
+    }
+    return false;
+}
+
 namespace {
 std::mutex gQueueMutex;
 std::vector<std::function<void()>> gQueue;
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> fn) {
-    std::lock_guard lock(gQueueMutex);
-    gQueue.push_back(std::move(fn));
+    {
+        std::lock_guard lock(gQueueMutex);
+        gQueue.push_back(std::move(fn));
+    }
+    if (auto w = wake.load()) w();
 }
 
 void MainThreadQueue::Drain() {

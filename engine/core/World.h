@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,9 @@ public:
     void Clear();
 
     std::size_t componentCount() const;
+    // True while some live component needs every frame: one that has yet to start,
+    // or one whose Update / LateUpdate runs (see Component::WantsUpdate).
+    bool WantsEveryFrame() const;
 
 private:
     friend class GameObject;
@@ -65,6 +69,8 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
     std::uint64_t nextOrder_ = 1;
+    // Some component was enabled and has not started yet: only then does RunStarts walk the list.
+    bool startsPending_ = false;
 };
 
 // RAII build scope.
@@ -81,6 +87,8 @@ public:
     static void Post(std::function<void()> fn);
     static void Drain();
     static std::size_t Pending();
+    // Called by Post from any thread so a sleeping frame loop wakes for the work.
+    static inline std::atomic<void (*)()> wake{nullptr};
 };
 
 }  // namespace engine

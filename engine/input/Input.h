@@ -25,6 +25,8 @@ public:
 
     // Moves queued input into this frame (called by the frame loop).
     static void BeginFrame();
+    // Input is queued for a frame to come (a second back press waits a frame).
+    static bool Pending() { return !queued_.empty() || !queuedChars_.empty() || queuedBack_ > 0; }
     static std::vector<PointerEvent>& FramePointers() { return framePointers_; }
     static std::vector<char32_t>& FrameChars() { return frameChars_; }
     static void Reset();

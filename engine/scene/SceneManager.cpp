@@ -60,6 +60,12 @@ void SceneManager::LoadScene(const std::string& name) {
     Activate(name);
 }
 
+bool SceneManager::Loading() {
+    for (auto& op : S().loads)
+        if (!op->isDone) return true;
+    return false;
+}
+
 const std::string& SceneManager::ActiveSceneName() { return S().active; }
 
 void SceneManager::Update() {

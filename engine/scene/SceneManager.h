@@ -31,6 +31,7 @@ public:
     static void LoadScene(const std::string& name);  // immediate, for start-up and tests
     static const std::string& ActiveSceneName();
     static void Update();  // advances running loads; called once per frame
+    static bool Loading();  // a load is running (it advances frame by frame)
     static void Reset();
 
     // Called after a scene became active (listeners such as the automation driver).

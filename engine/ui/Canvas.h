@@ -8,6 +8,7 @@ class Canvas : public Component {
     PARLOR_COMPONENT(Canvas)
 public:
     int sortingOrder = 0;
+    void AddDrawnState(DrawnState& d) const override;
     static constexpr float kWidth = 1080;
     static constexpr float kHeight = 1920;
 };
@@ -19,6 +20,7 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    void AddDrawnState(DrawnState& d) const override;
 };
 
 // Clips the drawing and hits of its descendants to its own rectangle.

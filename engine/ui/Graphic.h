@@ -12,6 +12,7 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    void AddDrawnState(DrawnState& d) const override;
 };
 
 class Image : public Graphic {
@@ -27,6 +28,7 @@ public:
     float fillAmount = 1;
     bool preserveAspect = false;
     float cornerRadius = 0;  // rounded corners for plain panels, canvas units
+    void AddDrawnState(DrawnState& d) const override;
 
     nlohmann::json Describe() const override;
 };
@@ -54,6 +56,7 @@ public:
     bool wrap = true;
     Align alignment = Align::MiddleCenter;
     Text() { raycastTarget = false; }
+    void AddDrawnState(DrawnState& d) const override;
 
     // The text split into styled runs; markup tags are removed.
     std::vector<TextRun> Runs() const;

@@ -21,6 +21,8 @@ public:
     bool IsInteractable() const;
     // The name automation uses to find the control (its bound handler).
     virtual std::string HandlerName() const { return {}; }
+    // A control may look different while pressed or not interactable.
+    void AddDrawnState(DrawnState& d) const override;
 
 private:
     bool pressed_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -94,6 +95,59 @@ void ParticleSystem::Update() {
         } else {
             playing_ = false;
         }
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+void AddColor(DrawnState& d, const Color& c) {
+    d.Add(c.r);
+    d.Add(c.g);
+    d.Add(c.b);
+    d.Add(c.a);
+}
+}  // namespace
+
+void Camera::AddDrawnState(DrawnState& d) const {
+    d.Add(orthographicSize);
+    AddColor(d, backgroundColor);
+    d.Add(main.get() == this);
+}
+
+void SpriteRenderer::AddDrawnState(DrawnState& d) const {
+    d.Add(sprite);
+    AddColor(d, color);
+    d.Add(size.x);
+    d.Add(size.y);
+    d.Add(sortingOrder);
+    d.Add(flipX);
+    d.Add(flipY);
+}
+
+void LineRenderer::AddDrawnState(DrawnState& d) const {
+    d.Add(static_cast<std::uint64_t>(positions.size()));
+    for (auto& p : positions) {
+        d.Add(p.x);
+        d.Add(p.y);
+    }
+    d.Add(startWidth);
+    d.Add(endWidth);
+    AddColor(d, startColor);
+    AddColor(d, endColor);
+    d.Add(sortingOrder);
+    d.Add(useWorldSpace);
+}
+
+void ParticleSystem::AddDrawnState(DrawnState& d) const {
+    d.Add(sortingOrder);
+    d.Add(static_cast<std::uint64_t>(particles_.size()));
+    for (auto& p : particles_) {
+        d.Add(p.position.x);
+        d.Add(p.position.y);
+        d.Add(p.age);
     }
 }
 

@@ -19,6 +19,7 @@ public:
         if (!main) main = Ref<Camera>(this);
     }
     float UnitsPerWorld() const { return 1920.f / (2 * orthographicSize); }
+    void AddDrawnState(DrawnState& d) const override;
     Vector2 WorldToCanvas(Vector2 w) const;
     Vector2 CanvasToWorld(Vector2 c) const;
 };
@@ -32,6 +33,7 @@ public:
     int sortingOrder = 0;
     bool flipX = false, flipY = false;
     nlohmann::json Describe() const override { return {{"sprite", sprite}, {"sortingOrder", sortingOrder}}; }
+    void AddDrawnState(DrawnState& d) const override;
 };
 
 class LineRenderer : public Component {
@@ -44,6 +46,7 @@ public:
     bool useWorldSpace = true;
     void SetPositions(std::vector<Vector3> p) { positions = std::move(p); }
     int positionCount() const { return static_cast<int>(positions.size()); }
+    void AddDrawnState(DrawnState& d) const override;
 };
 
 class BoxCollider2D : public Component {
@@ -84,6 +87,8 @@ public:
         if (playOnAwake) Play();
     }
     void Update() override;
+    bool WantsUpdate() const override { return playing_ || !particles_.empty(); }
+    void AddDrawnState(DrawnState& d) const override;
     nlohmann::json Describe() const override { return {{"isPlaying", playing_}, {"particles", particles_.size()}}; }
 
 private:

@@ -5,6 +5,17 @@
 
 namespace engine {
 
+const std::vector<char>* Fonts::FileBytes(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
+    std::vector<char>& bytes = files_[path];
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[1 << 16];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+        std::fclose(f);
+    }
+    return bytes.empty() ? nullptr : &bytes;
+}
+
 TTF_Font* Fonts::Get(bool bold, bool italic, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
     auto key = std::make_tuple(bold, italic, pixelSize);
@@ -18,7 +29,9 @@ TTF_Font* Fonts::Get(bool bold, bool italic, int pixelSize) {
     const bool tries[4][2] = {{bold, italic}, {bold, false}, {false, italic}, {false, false}};
     for (auto& t : tries) {
         std::string path = directory + fileFor(t[0], t[1]);
-        f = TTF_OpenFont(path.c_str(), pixelSize);
+        const std::vector<char>* bytes = FileBytes(path);
+        if (!bytes) continue;
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
         if (!f) continue;
         int style = (bold && !t[0] ? TTF_STYLE_BOLD : 0) | (italic && !t[1] ? TTF_STYLE_ITALIC : 0);
         if (style) TTF_SetFontStyle(f, style);
@@ -37,6 +50,7 @@ void Fonts::CloseAll() {
     for (auto& [k, f] : open_)
         if (f) TTF_CloseFont(f);
     open_.clear();
+    files_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -16,7 +17,11 @@ public:
     static void CloseAll();
 
 private:
+    // Every size of a face is opened from one copy of its file in memory: opening
+    // from the file reads it again in thousands of small seeks and reads per size.
+    static const std::vector<char>* FileBytes(const std::string& path);
     static inline std::map<std::tuple<bool, bool, int>, TTF_Font*> open_;
+    static inline std::map<std::string, std::vector<char>> files_;
     static inline bool reported_ = false;
 };
 

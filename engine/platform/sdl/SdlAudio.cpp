@@ -99,6 +99,13 @@ void SdlAudio::SyncListener() {
     Unlock();
 }
 
+void SdlAudio::Silence() {
+    if (device_) SDL_PauseAudioDevice(device_, 1);
+    Lock();
+    voices_.clear();
+    Unlock();
+}
+
 std::size_t SdlAudio::voiceCount() {
     Lock();
     std::size_t n = voices_.size();

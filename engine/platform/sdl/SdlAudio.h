@@ -30,6 +30,9 @@ public:
 
     // Picks up changes of AudioListener::volume and ::pause (the frame loop calls it).
     void SyncListener();
+    // Pauses the device and drops every voice, so nothing plays or reads a clip any
+    // more; for a process that ends with the device still open.
+    void Silence();
 
     bool deviceOpen() const { return device_ != 0; }
     const std::string& status() const { return status_; }  // why there is no device

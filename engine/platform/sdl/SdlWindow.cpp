@@ -1,14 +1,20 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "engine/Engine.h"
 #include "engine/core/Application.h"
+#include "engine/core/Redraw.h"
+#include "engine/core/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/platform/sdl/QuietStderr.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlRenderer.h"
@@ -149,6 +155,55 @@ bool ShowErrorBox(const std::string& title, const std::string& text) {
     return shown;
 }
 
+namespace {
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+// The event that wakes a sleeping loop when another thread posts main-thread work.
+std::atomic<Uint32> gWakeEvent{0};
+void PushWake() {
+    SDL_Event e{};
+    e.type = gWakeEvent.load();
+    if (e.type) SDL_PushEvent(&e);
+}
+
+// Mesa's software rasterisers answer as OpenGL too; they are slower than SDL's own blitter.
+bool IsSoftwareGl(const std::string& name) {
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* win, const std::string& driver) {
+    if (driver == "software") return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (driver != "auto") {
+        SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+        return r ? r : SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    }
+    // Auto: the GPU only when OpenGL runs on real hardware.
+    std::string gl;
+    if (SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED)) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        gl = GlRendererName();
+        if (info.name && std::strncmp(info.name, "opengl", 6) == 0 && !gl.empty() && !IsSoftwareGl(gl)) {
+            Log::Info("Render driver auto: drawing with the GPU, " + std::string(info.name) + " on " + gl);
+            return r;
+        }
+        SDL_DestroyRenderer(r);
+    }
+    Log::Info("Render driver auto: drawing in software (OpenGL renderer: " + (gl.empty() ? std::string("none") : gl) + ")");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
+    return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
 bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error) {
     const char* kNoDisplay = "no display available (set DISPLAY or run with --headless)";
     int rc;
@@ -169,8 +224,10 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         error = kNoDisplay;
         return false;
     }
-    if (options.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
-    if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+    const std::string& want = options.renderDriver;
+    if (want == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
+    if (want == "auto") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    else if (!want.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, want.c_str());
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
                                        std::max(1, options.height), flags);
@@ -179,8 +236,7 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_Renderer* r = options.renderDriver == "software" ? nullptr : SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
-    if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = CreateRenderer(win, want);
     if (!r) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(win);
@@ -188,14 +244,18 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         return false;
     }
     SDL_StartTextInput();
+    Uint32 wake = SDL_RegisterEvents(1);
+    gWakeEvent = wake == static_cast<Uint32>(-1) ? 0 : wake;
+    MainThreadQueue::wake = &PushWake;
     {
         SdlRenderer drawer(r, true);
         RenderBackend* previous = RenderBackend::current;
         RenderBackend::current = &drawer;
-        const Uint64 freq = SDL_GetPerformanceFrequency();
+        Redraw::Request();  // the first frame always draws
         Uint64 last = SDL_GetPerformanceCounter();
+        Uint64 lastStep = last;
+        bool stepped = false;
         while (!Application::quitRequested) {
-            Uint64 frameStart = SDL_GetPerformanceCounter();
             int outW = 0, outH = 0, winW = 1, winH = 1;
             SDL_GetRendererOutputSize(r, &outW, &outH);
             SDL_GetWindowSize(win, &winW, &winH);
@@ -203,22 +263,47 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
             Screen::height = outH;
             Letterbox box = Letterbox::Fit(outW, outH);
             float pointScale = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1;
+            auto handle = [&](const SDL_Event& e) {
+                // Exposed, resized, shown or refocused: the picture on screen may be gone.
+                if (e.type == SDL_WINDOWEVENT) Redraw::Request();
+                window_input::Handle(e, box, pointScale);
+            };
+            if (stepped) {
+                // Sleep until the engine has something due, an event arrives or the
+                // window changes; never step faster than the frame rate.
+                double budget = Application::targetFrameRate > 0 ? 1.0 / Application::targetFrameRate : 0;
+                double wait = Engine::SecondsUntilNextStep();
+                double paced = std::max(0.0, budget - Seconds(SDL_GetPerformanceCounter() - lastStep));
+                if (wait > paced) {
+                    SDL_Event e;
+                    int got = std::isinf(wait) ? SDL_WaitEvent(&e)
+                                               : SDL_WaitEventTimeout(&e, static_cast<int>(std::min(std::ceil(wait * 1000), 3.6e6)));
+                    if (got) handle(e);
+                    paced = std::max(0.0, budget - Seconds(SDL_GetPerformanceCounter() - lastStep));
+                }
+                if (paced > 0) SDL_Delay(static_cast<Uint32>(paced * 1000));
+            }
             SDL_Event e;
-            while (SDL_PollEvent(&e)) window_input::Handle(e, box, pointScale);
+            while (SDL_PollEvent(&e)) handle(e);
             window_input::FlushMotion();
             if (auto* audio = dynamic_cast<SdlAudio*>(AudioBackend::current)) audio->SyncListener();
-            double dt = static_cast<double>(frameStart - last) / static_cast<double>(freq);
-            last = frameStart;
-            frame(std::clamp(dt, 0.0, 0.25));
-            drawer.Render();
-            if (Application::targetFrameRate > 0) {
-                double budget = 1.0 / Application::targetFrameRate;
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
-                if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+            Uint64 now = SDL_GetPerformanceCounter();
+            // Time advances by exactly what passed, however long the loop slept.
+            double dt = Seconds(now - last);
+            last = lastStep = now;
+            stepped = true;
+            frame(dt);
+            bool drawn = Redraw::Needed();
+            if (drawn) {
+                drawer.Render();
+                Redraw::Drawn();
             }
+            if (options.afterFrame) options.afterFrame(win, drawn);
         }
         if (RenderBackend::current == &drawer) RenderBackend::current = previous;
     }
+    MainThreadQueue::wake = nullptr;
+    gWakeEvent = 0;
     SDL_StopTextInput();
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(win);

@@ -15,13 +15,19 @@ struct WindowOptions {
     std::string title = "Parlor";
     bool resizable = true;
     // SDL render driver: "software" draws into the window surface without starting OpenGL
-    // (quickest to open); "opengl", "opengles2" or "" (SDL's choice) use the GPU.
+    // (quickest to open); "auto" uses OpenGL only on a real GPU (not llvmpipe or
+    // softpipe) and says which in the log; "opengl", "opengles2" or "" (SDL's choice)
+    // use the GPU.
     std::string renderDriver = "software";
+    // Called after every frame with whether it was drawn (tests, benchmarks).
+    std::function<void(SDL_Window*, bool drawn)> afterFrame;
 };
 
-// Opens the window and runs `frame(dt)` (the caller steps the engine there), then
-// draws, once per frame until Application::quitRequested, capped at
-// Application::targetFrameRate. Mouse presses arrive as pointer events in canvas
+// Opens the window and runs `frame(dt)` (the caller steps the engine there) until
+// Application::quitRequested, at most Application::targetFrameRate times a second.
+// A frame is drawn only when the picture changed (Redraw); between frames the loop
+// sleeps until input, a window event or the engine's next due routine or call
+// (Engine::SecondsUntilNextStep), and `dt` is the time that really passed. Mouse presses arrive as pointer events in canvas
 // units, Escape/Backspace/AC_Back as the back key (Backspace edits a focused text
 // field), typed text as characters; closing the window asks the app to quit.
 // While it runs, RenderBackend::current is the window and Screen::width/height

@@ -62,7 +62,7 @@ TEST_F(WindowTest, ClicksKeysAndClosingArriveThroughTheWindow) {
     bool ok = RunWindow(
         opt,
         [&](double dt) {
-            EXPECT_LE(dt, 0.25);
+            EXPECT_GE(dt, 0);
             Engine::Step(dt);
             if (Input::BackKeyDown()) ++backs;
             ++frames;
@@ -74,8 +74,9 @@ TEST_F(WindowTest, ClicksKeysAndClosingArriveThroughTheWindow) {
                 Push(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));  // off the button
                 Push(Mouse(SDL_MOUSEBUTTONUP, 20, 20));
             }
-            if (frames == 3) Push(Key(SDLK_ESCAPE));
-            if (frames == 5) {
+            // Nothing in this scene runs by itself, so each push is what wakes the next frame.
+            if (frames == 2) Push(Key(SDLK_ESCAPE));
+            if (frames == 3) {
                 SDL_Event q{};
                 q.type = SDL_QUIT;
                 Push(q);
