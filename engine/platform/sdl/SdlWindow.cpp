@@ -121,7 +121,7 @@ void Handle(const SDL_Event& e, const Letterbox& box, float pointScale) {
                 Input::QueueChar(U'\b');
             } else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && FocusedField()) {
                 Input::QueueChar(U'\n');  // the field ends its edit in frame order
-            } else if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) && !e.key.repeat) {
+            } else if ((k == SDLK_ESCAPE || k == SDLK_AC_BACK) && !e.key.repeat) {
                 Input::QueueBack();
             }
             break;

@@ -22,7 +22,7 @@ struct WindowOptions {
 // Opens the window and runs `frame(dt)` (the caller steps the engine there), then
 // draws, once per frame until Application::quitRequested, capped at
 // Application::targetFrameRate. Mouse presses arrive as pointer events in canvas
-// units, Escape/Backspace/AC_Back as the back key (Backspace edits a focused text
+// units, Escape/AC_Back as the back key (Backspace only edits a focused text
 // field), typed text as characters; closing the window asks the app to quit.
 // While it runs, RenderBackend::current is the window and Screen::width/height
 // follow its size. False with one clear line when no window can be opened.

@@ -104,6 +104,14 @@ TEST_F(WindowTest, BackspaceEditsAFocusedFieldAndTypedTextIsQueued) {
     Engine::Step(Engine::kFixedStep);
     EXPECT_EQ(field->text(), "ac\xC3\xA9");
     EXPECT_FALSE(Input::BackKeyDown());
+    // Without a focused field Backspace is no back key either: only Escape is.
+    EventSystem::selected = nullptr;
+    window_input::Handle(Key(SDLK_BACKSPACE), box, 1);
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_FALSE(Input::BackKeyDown());
+    window_input::Handle(Key(SDLK_ESCAPE), box, 1);
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_TRUE(Input::BackKeyDown());
 }
 
 TEST_F(WindowTest, TheWheelScrollsTheAreaUnderThePointer) {
