@@ -85,6 +85,12 @@ bool BackKey::ForWindow(const BackKeyTaker& taker) {
     return d.taker == Taker::Window && d.window.get() == &taker;
 }
 
+bool BackKey::NothingOpen() {
+    auto* shell = BaseScreenManager::Instance.get();
+    if (shell && (shell->DialogBoxShown() || shell->SettingsShown())) return false;
+    return TopmostWindow() == nullptr;
+}
+
 BackKeyTaker& BackKey::Register(engine::GameObject& window, std::function<void()> close) {
     auto* t = window.GetComponent<BackKeyTaker>();
     if (!t) t = window.AddComponent<BackKeyTaker>();

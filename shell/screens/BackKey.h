@@ -28,6 +28,9 @@ public:
     static Taker ThisFrame();
 
     static bool ForWindow(const BackKeyTaker& taker);
+    // True while nothing is open over the screens: no dialog box, settings panel or
+    // registered window. A game's keys act only then, as its buttons could be touched.
+    static bool NothingOpen();
 
     // Forgets the last decision and every open window (a relaunch inside one process restarts frame numbers).
     static void Reset();
