@@ -13,8 +13,10 @@
 #include "engine/automation/Hooks.h"
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Dropdown.h"
 #include "shell/base/DialogBox.h"
 #include "shell/base/RemoteSceneLoader.h"
+#include "shell/screens/BackKey.h"
 #include "shell/screens/GameScreens.h"
 
 extern char** environ;
@@ -66,6 +68,13 @@ void InstallShell(bool automation) {
     };
     engine::AutomationHooks::screens = [] { return Screens::LiveScreenManagers::Current(); };
     IRemoteSceneLoader::current = &RemoteSceneLoader::Shared();
+    // An open drop-down list is the topmost window: the back key closes it first.
+    engine::Dropdown::listShown = [](engine::Dropdown& d, engine::GameObject& list) {
+        engine::Ref<engine::Dropdown> r(&d);
+        Screens::BackKey::Register(list, [r] {
+            if (auto* x = r.get()) x->Hide();
+        });
+    };
     if (!automation) {
         engine::Application::urlOpener = OpenInBrowser;
         if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable && !DetectInternetReachability())

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/redemption/Redemption.h"
+#include "shell/screens/BackKey.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Build.h"
@@ -116,6 +117,10 @@ GameObject* BuildRedeemScreen(GameObject* parent) {
     ui::Btn(screen, "closeButton", "close.AdvanceClose", [cl] {
         if (close* c = cl.get()) c->AdvanceClose();
     }, Color::Rgb(0x2B3A60)).Anchor(0, 1).Size(200, 120).Pos(140, -120).Caption("Back", 44);
+    // Open over the Ludo menu, the screen takes the back key as its own "Back" does.
+    Project::Scripts::Screens::BackKey::Register(*screen.go, [cl] {
+        if (close* c = cl.get()) c->AdvanceClose();
+    });
 
     // The offer list.
     auto coins = Card(screen, "Coins", "Redeem Coins");
@@ -127,6 +132,9 @@ GameObject* BuildRedeemScreen(GameObject* parent) {
     ui::Label(low, "text", "You need more coins than this offer costs.", 48, Color::White()).Size(780, 260).Pos(0, 70);
     auto* lowClose = low.go->AddComponent<close>();
     Ref<close> lc(lowClose);
+    Project::Scripts::Screens::BackKey::Register(*low.go, [lc] {
+        if (close* c = lc.get()) c->Onclick();
+    });
     ui::Btn(low, "okButton", "close.Onclick", [lc] {
         if (close* c = lc.get()) c->Onclick();
     }).Size(360, 130).Pos(0, -160).Caption("Okay", 50);

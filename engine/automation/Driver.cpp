@@ -120,6 +120,13 @@ json Driver::Dispatch(const std::string& cmd, const json& req) {
         Step(1);
         return Answer({});
     }
+    if (cmd == "key") {
+        if (!req.contains("key") || !req["key"].is_string()) throw DriverError("missing 'key'");
+        bool ctrl = req.contains("ctrl") && req["ctrl"].is_boolean() && req["ctrl"].get<bool>();
+        if (!Input::PressKey(req["key"].get<std::string>(), ctrl)) throw DriverError("no key named '" + req["key"].get<std::string>() + "'");
+        Step(1);
+        return Answer({});
+    }
     if (cmd == "type") return Type(req);
     if (cmd == "select") return Select(req);
     if (cmd == "scene") return Answer({{"scene", SceneManager::ActiveSceneName()}});

@@ -65,6 +65,7 @@ void Dropdown::Show() {
         });
     }
     list_ = Ref<GameObject>(list);
+    if (listShown) listShown(*this, *list);
 }
 
 void Dropdown::Hide() {

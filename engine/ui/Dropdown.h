@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     void OnPointerClick() override;
     void OnDisable() override { Hide(); }
     std::string HandlerName() const override { return onValueChanged.HandlerName(); }
+    // Told of every list that opens (the app lets it take the back key while open).
+    static inline std::function<void(Dropdown&, GameObject& list)> listShown;
     nlohmann::json Describe() const override;
 
 private:

@@ -1,6 +1,8 @@
 #include "shell/screens/BackKey.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
@@ -16,12 +18,27 @@ struct Decision {
     bool valid = false;
     BackKey::Taker taker = BackKey::Taker::None;
     engine::Ref<engine::Component> game;  // the one game manager that takes it
+    engine::Ref<BackKeyTaker> window;
 };
 Decision decision;
+std::vector<engine::Ref<BackKeyTaker>> openWindows;  // in the order they opened
+
+BackKeyTaker* TopmostWindow() {
+    for (auto it = openWindows.rbegin(); it != openWindows.rend(); ++it)
+        if (BackKeyTaker* t = it->get(); t && t->isActiveAndEnabled()) return t;
+    return nullptr;
+}
 
 Decision Decide() {
     Decision d;
     auto* shell = BaseScreenManager::Instance.get();
+    // A shown dialog box keeps the press from everything under it (the managers ignore it).
+    if (!(shell && shell->DialogBoxShown()))
+        if (BackKeyTaker* w = TopmostWindow()) {
+            d.taker = BackKey::Taker::Window;
+            d.window = engine::Ref<BackKeyTaker>(w);
+            return d;
+        }
     if (shell && shell->SettingsShown()) {
         d.taker = BackKey::Taker::SettingsPanel;
         return d;
@@ -64,7 +81,41 @@ bool BackKey::ForGame(const engine::Component& manager) {
     return d.taker == Taker::Game && d.game.get() == &manager;
 }
 
-void BackKey::Reset() { decision = {}; }
+bool BackKey::ForWindow(const BackKeyTaker& taker) {
+    const Decision& d = Current();
+    return d.taker == Taker::Window && d.window.get() == &taker;
+}
+
+bool BackKey::NothingOpen() {
+    auto* shell = BaseScreenManager::Instance.get();
+    if (shell && (shell->DialogBoxShown() || shell->SettingsShown())) return false;
+    return TopmostWindow() == nullptr;
+}
+
+BackKeyTaker& BackKey::Register(engine::GameObject& window, std::function<void()> close) {
+    auto* t = window.GetComponent<BackKeyTaker>();
+    if (!t) t = window.AddComponent<BackKeyTaker>();
+    t->close = std::move(close);
+    return *t;
+}
+
+void BackKey::Reset() {
+    decision = {};
+    openWindows.clear();
+}
+
+void BackKeyTaker::OnEnable() {
+    std::erase_if(openWindows, [this](const engine::Ref<BackKeyTaker>& r) { return !r || r.get() == this; });
+    openWindows.emplace_back(this);
+}
+
+void BackKeyTaker::OnDisable() {
+    std::erase_if(openWindows, [this](const engine::Ref<BackKeyTaker>& r) { return !r || r.get() == this; });
+}
+
+void BackKeyTaker::Update() {
+    if (BackKey::ForWindow(*this) && close) close();
+}
 
 }  // namespace Project::Scripts::Screens
 

@@ -127,6 +127,15 @@ void RateUs::Rate() {
 
 void RateUs::Close() { gameObject().SetActive(false); }
 
+void RateUs::Awake() {
+    Instance = engine::Ref<RateUs>(this);
+    // While shown, the prompt is the window a back press closes (not the screen under it).
+    Ref<RateUs> self(this);
+    BackKey::Register(gameObject(), [self] {
+        if (auto* r = self.get()) r->Close();
+    });
+}
+
 std::string Credit::BuildCredits() {
     auto wrap = [](const char* color, const std::string& s) { return std::string("<b><color=") + color + ">" + s + "</color></b>"; };
     auto CreditsTitle = [&](const std::string& s) { return wrap("#FFFFFF", s); };

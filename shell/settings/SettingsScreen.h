@@ -44,7 +44,7 @@ public:
     void Show();
     void Rate();
     void Close();
-    void Awake() override { Instance = engine::Ref<RateUs>(this); }
+    void Awake() override;
 };
 
 // The credits screen with its auto-scrolling text.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
@@ -32,10 +33,27 @@ Vector2 ToCanvas(const Letterbox& box, float pointScale, int x, int y) {
     return box.ToCanvas({static_cast<float>(x) * pointScale, static_cast<float>(y) * pointScale});
 }
 
-InputField* FocusedField() {
-    if (GameObject* s = EventSystem::selected.get())
-        if (auto* f = s->GetComponent<InputField>(); f && f->isFocused() && f->isActiveAndEnabled()) return f;
-    return nullptr;
+// The key's name for Input::PressKey; empty for keys the app does not use.
+std::string KeyNameOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_UP: return "Up";
+        case SDLK_DOWN: return "Down";
+        case SDLK_LEFT: return "Left";
+        case SDLK_RIGHT: return "Right";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "Enter";
+        case SDLK_SPACE: return "Space";
+        case SDLK_BACKSPACE: return "Backspace";
+        case SDLK_DELETE: return "Delete";
+        case SDLK_ESCAPE: return "Escape";
+        case SDLK_F11: return "F11";
+        default: break;
+    }
+    if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return std::string(1, static_cast<char>('1' + (k - SDLK_KP_1)));
+    if (k == SDLK_KP_0) return "0";
+    if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
+    return {};
 }
 
 // UTF-8 to code points; a malformed byte is skipped.
@@ -123,13 +141,14 @@ void Handle(const SDL_Event& e, const Letterbox& box, float pointScale) {
         }
         case SDL_KEYDOWN: {
             SDL_Keycode k = e.key.keysym.sym;
-            if (k == SDLK_BACKSPACE && FocusedField()) {
-                Input::QueueChar(U'\b');
-            } else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && FocusedField()) {
-                Input::QueueChar(U'\n');  // the field ends its edit in frame order
-            } else if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) && !e.key.repeat) {
-                Input::QueueBack();
+            if (k == SDLK_AC_BACK) {
+                if (!e.key.repeat) Input::QueueBack();
+                break;
             }
+            std::string name = KeyNameOf(k);
+            // A held key repeats only where repeating is what a player means: moving and erasing.
+            bool repeats = name == "Up" || name == "Down" || name == "Left" || name == "Right" || name == "Backspace" || name == "Delete";
+            if (!name.empty() && (!e.key.repeat || repeats)) Input::PressKey(name, (e.key.keysym.mod & KMOD_CTRL) != 0);
             break;
         }
         case SDL_TEXTINPUT:

@@ -28,7 +28,7 @@ struct WindowOptions {
 // A frame is drawn only when the picture changed (Redraw); between frames the loop
 // sleeps until input, a window event or the engine's next due routine or call
 // (Engine::SecondsUntilNextStep), and `dt` is the time that really passed. Mouse presses arrive as pointer events in canvas
-// units, Escape/Backspace/AC_Back as the back key (Backspace edits a focused text
+// units, Escape/AC_Back as the back key (Backspace only edits a focused text
 // field), typed text as characters; closing the window asks the app to quit.
 // While it runs, RenderBackend::current is the window and Screen::width/height
 // follow its size. False with one clear line when no window can be opened.

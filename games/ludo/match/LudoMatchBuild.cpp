@@ -14,6 +14,7 @@
 #include "games/ludo/match/PlayerInfoController.h"
 #include "games/ludo/match/UpdatePlayerTimer.h"
 #include "games/ludo/rooms/LudoGameHost.h"
+#include "shell/ui/KeyTap.h"
 
 using namespace engine;
 
@@ -161,6 +162,7 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
         b->Bind("GameDiceController.RollDice", Call(dice, [](GameDiceController& d) { d.RollDice(); }));
         b->targetGraphic = Ref<Graphic>(back.image());
         dice->button = Ref<Button>(b);
+        Project::Scripts::Ui::AddKeyTap(*back.go, "GameDiceController.RollDice");  // Space or Enter rolls too
     }
     game->dice[static_cast<std::size_t>(v)] = Ref<GameDiceController>(dice);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Build.h"
+#include "games/dice_race/RollKey.h"
 #include "games/snakes_ladder/core/PlayerManager.h"
 #include "games/snakes_ladder/entity/Dice.h"
 #include "games/snakes_ladder/entity/Timer.h"
@@ -166,6 +167,7 @@ void BuildPlayScreen(GameObject* screens, const SceneParts& parts) {
     // No backdrop: the board and the tokens are drawn in the world behind this screen.
     auto play = ui::Group(screens, "GamePlay");
     auto* gp = play.go->AddComponent<GamePlay>();
+    DiceRace::AddRollKey(*play.go);
     for (int seat = 0; seat < Core::PlayerManager::kSeats; ++seat) BuildSeat(play, gp, parts.players, parts.screens, seat);
     Ref<GamePlay> screen(gp);
     parts.players->OnMissedMove.AddListener([screen](int index, int seat) {

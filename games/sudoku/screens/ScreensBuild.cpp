@@ -12,6 +12,7 @@
 #include "games/sudoku/core/LevelManager.h"
 #include "games/sudoku/screens/EndScreens.h"
 #include "games/sudoku/screens/GamePlay.h"
+#include "games/sudoku/screens/PlayKeys.h"
 #include "games/sudoku/screens/ScreenManager.h"
 #include "games/sudoku/screens/Timer.h"
 
@@ -76,6 +77,7 @@ Animator::State HintPulse(Ref<GameObject> obj, float length) {
 void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager* level, SpriteRenderer* background) {
     auto play = ui::Group(screens, "GamePlay");
     auto* gp = play.go->AddComponent<GamePlay>();
+    play.go->AddComponent<PlayKeys>();
     gp->backgroundImage = Ref<SpriteRenderer>(background);
 
     Button(play, "pauseButton", "GamePlay.OnPauseClicked", Call(gp, [](GamePlay& g) { g.OnPauseClicked(); }), "", -440, 850, 120, 120, kInk,

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Build.h"
 #include "games/tic_tac_toe/screens/BuildKit.h"
+#include "games/tic_tac_toe/screens/BoardKeys.h"
 #include "games/tic_tac_toe/screens/Gameplay.h"
 #include "games/tic_tac_toe/screens/ScreensBuild.h"
 #include "games/tic_tac_toe/screens/WinScreen.h"
@@ -69,6 +70,7 @@ void BuildGameplayScreen(GameObject* screens) {
     // No backdrop: the play background and the winning line are drawn in the world under the board.
     auto screen = ui::Group(screens, "Gameplay");
     auto* gp = screen.go->AddComponent<Gameplay>();
+    screen.go->AddComponent<BoardKeys>();
     gp->boardInfoSprites = {"ttt/rules/3", "ttt/rules/4", "ttt/rules/5"};
     gp->boardInfoTexts = {"Three marks in a row win: across, down or corner to corner.",
                           "Four marks in a row win: across, down or diagonally.", "Five marks in a row win: across, down or diagonally."};

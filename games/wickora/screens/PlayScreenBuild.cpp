@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "games/dice_race/RollKey.h"
 #include "games/wickora/core/LevelManager.h"
 #include "games/wickora/core/PlayerManager.h"
 #include "games/wickora/entity/BoardAnims.h"
@@ -209,6 +210,7 @@ void BuildPausePanels(GameObject* play, GamePlay* gp, ScreenManager* sm) {
 void BuildPlayScreen(GameObject* screens, const SceneParts& parts) {
     auto play = Backdrop(screens, "GamePlay");
     auto* gp = play.go->AddComponent<GamePlay>();
+    DiceRace::AddRollKey(*play.go);
     for (int i = 0; i < Rules::kFlagCount; ++i) gp->flags.push_back(std::string("flag/") + Rules::FlagTeam(i));
     BuildBoardView(play, parts.players);
     for (int i = 0; i < 2; ++i) BuildPlayerPanel(play, gp, parts.players, i);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
@@ -105,6 +107,58 @@ TEST_F(WindowTest, BackspaceEditsAFocusedFieldAndTypedTextIsQueued) {
     Engine::Step(Engine::kFixedStep);
     EXPECT_EQ(field->text(), "ac\xC3\xA9");
     EXPECT_FALSE(Input::BackKeyDown());
+    // Without a focused field Backspace is no back key either: only Escape is.
+    EventSystem::selected = nullptr;
+    window_input::Handle(Key(SDLK_BACKSPACE), box, 1);
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_FALSE(Input::BackKeyDown());
+    window_input::Handle(Key(SDLK_ESCAPE), box, 1);
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_TRUE(Input::BackKeyDown());
+}
+
+TEST_F(WindowTest, KeysReachTheGamesByNameOnlyWhileNoTextFieldHasFocus) {
+    Letterbox box = Letterbox::Fit(540, 960);
+    auto keys = [] {
+        std::vector<std::string> out;
+        for (auto& k : Input::FrameKeys()) out.push_back((k.ctrl ? "Ctrl+" : "") + k.name);
+        return out;
+    };
+    SDL_Event ctrlZ = Key(SDLK_z);
+    ctrlZ.key.keysym.mod = KMOD_LCTRL;
+    for (SDL_Event e : {Key(SDLK_UP), Key(SDLK_KP_ENTER), Key(SDLK_7), Key(SDLK_n), ctrlZ, Key(SDLK_F11), Key(SDLK_F5)})
+        window_input::Handle(e, box, 1);
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Up", "Enter", "7", "N", "Ctrl+Z", "F11"}));
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_TRUE(keys().empty()) << "a key lasts one frame";
+
+    // A held arrow repeats; a held Space does not roll again and again.
+    SDL_Event held = Key(SDLK_LEFT), heldSpace = Key(SDLK_SPACE);
+    held.key.repeat = heldSpace.key.repeat = 1;
+    window_input::Handle(held, box, 1);
+    window_input::Handle(heldSpace, box, 1);
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Left"}));
+
+    // With a field focused, its edit keys go to it and nothing reaches the games.
+    auto* field = GameObject::Create("Field", canvas)->AddComponent<InputField>();
+    field->ActivateInputField();
+    EventSystem::selected = Ref<GameObject>(&field->gameObject());
+    for (SDL_Event e : {Key(SDLK_UP), Key(SDLK_n), Key(SDLK_SPACE), Key(SDLK_RETURN)}) window_input::Handle(e, box, 1);
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_TRUE(keys().empty());
+
+    // Automation's names go through the same door.
+    EventSystem::selected = nullptr;
+    EXPECT_TRUE(Input::PressKey("up"));
+    EXPECT_TRUE(Input::PressKey("y", true));
+    EXPECT_FALSE(Input::PressKey("Hyper"));
+    EXPECT_FALSE(Input::PressKey("10"));
+    EXPECT_TRUE(Input::PressKey("ESCAPE"));
+    Engine::Step(Engine::kFixedStep);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Up", "Ctrl+Y"}));
+    EXPECT_TRUE(Input::BackKeyDown()) << "Escape is the back key, not a game key";
 }
 
 TEST_F(WindowTest, TheWheelScrollsTheAreaUnderThePointer) {

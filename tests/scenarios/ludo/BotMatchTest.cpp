@@ -85,3 +85,21 @@ TEST(LudoBotMatch, ThreeSixesEndTheTurnWithoutAMoveAndTheBotReplaysItsScript) {
     app.Ok("advance", {{"seconds", 1.2}});
     EXPECT_EQ(Match(app)["currentPlayerIndex"], 1);
 }
+
+TEST(LudoBotMatch, SpaceRollsMyDiceOnlyWhenItIsMyRoll) {
+    AppHarness app;
+    app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
+    OpenLudo(app);
+    StartBotMatch(app, 0, 0, {1}, 0, 7);
+    ASSERT_TRUE(WaitForMyRoll(app, 30));
+    app.Ok("random.queue", {{"ints", {2}}});
+    app.Ok("key", {{"key", "Space"}});
+    app.Ok("advance", {{"seconds", 0.8}});
+    json m = Match(app);
+    EXPECT_EQ(m["myDice"]["steps"], 2);
+    EXPECT_FALSE(m["myDice"]["interactable"].get<bool>());
+    app.Ok("random.queue", {{"ints", {5}}});
+    app.Ok("key", {{"key", "Enter"}});  // not my roll now
+    app.Ok("advance", {{"seconds", 0.8}});
+    EXPECT_EQ(Match(app)["myDice"]["steps"], 2);
+}

@@ -129,6 +129,14 @@ TEST(LudoHostScreens, TheLudoMenuOpensTheRedemptionScreenAndItsBackClosesIt) {
     app.Ok("tap", {{"target", "redeemselection/closeButton"}});
     EXPECT_FALSE(app.Ok("find", {{"target", "redeemselection"}})["active"].get<bool>());
     EXPECT_EQ(LudoScreen(app), "MainMenu");
+
+    // The back key closes the open screen the same way, and does not leave Ludo.
+    app.Ok("tap", {{"target", "redeemselection.FirstOpen"}});
+    app.Ok("back");
+    app.Ok("step", {{"frames", 30}});
+    EXPECT_FALSE(app.Ok("find", {{"target", "redeemselection"}})["active"].get<bool>());
+    EXPECT_EQ(app.Ok("scene")["scene"], "Ludo");
+    EXPECT_EQ(LudoScreen(app), "MainMenu");
 }
 
 TEST(LudoHostScreens, ABrokenBoardFileIsNamedAndTheSearchNeverStarts) {

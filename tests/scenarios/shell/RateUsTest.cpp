@@ -107,3 +107,21 @@ TEST(RateUs, OncePerProcessAndNeverAgainAfterTheRateButton) {
     app.Ok("advance", {{"seconds", 3}});
     EXPECT_FALSE(PromptShown(app)) << "after the rate button was used";
 }
+
+TEST(RateUs, TheBackKeyClosesThePromptAndLeavesTheScreenUnderIt) {
+    AppHarness app;
+    OpenGame(app);
+    LaunchAfter(app, 127);
+    FinishMatch(app);
+    BackToTheGameMenu(app);
+    app.Ok("advance", {{"seconds", 2.1}});
+    ASSERT_TRUE(PromptShown(app));
+    app.Ok("back");
+    app.Ok("step", {{"frames", 30}});
+    EXPECT_FALSE(PromptShown(app));
+    EXPECT_EQ(app.Ok("scene")["scene"], "Snakes_Ladder") << "the press was the prompt's only";
+    // The next press is the menu's again.
+    app.Ok("back");
+    app.Ok("wait", {{"for", {{"scene", "Base"}}}, {"timeout", 10}});
+    EXPECT_FALSE(PromptShown(app));
+}

@@ -76,6 +76,15 @@ TEST(TicTacToeBackKey, ClosesTheOpenPanelBeforeItLeavesAScreen) {
         EXPECT_FALSE(menu["passAndPlay"].get<bool>()) << panel;
         EXPECT_FALSE(menu["vsComputer"].get<bool>()) << panel;
     }
+    // The open board-size list is the topmost window: the press closes it and only it.
+    app.Ok("tap", {{"target", "dropDownHandler"}});
+    ASSERT_TRUE(State(app, "Dropdown")["expanded"].get<bool>());
+    app.Ok("back");
+    app.Ok("step", {{"frames", 3}});
+    EXPECT_FALSE(State(app, "Dropdown")["expanded"].get<bool>());
+    EXPECT_EQ(app.Ok("scene")["scene"], "TicTacToe");
+    EXPECT_EQ(GameScreen(app), "Menu");
+    EXPECT_TRUE(State(app, "Menu")["modeButtons"].get<bool>()) << "the menu comes back as after a choice";
 
     // During play the back key opens the pause panel and a second press resumes.
     StartPassAndPlay(app);

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Project::Games::Sudoku::Scripts::Screens {
+
+// Keyboard play on the play screen: arrows move the selected cell, 1-9 enter a digit,
+// Backspace/Delete erase, N toggles notes, Ctrl+Z / Ctrl+Y undo and redo. Each key calls
+// what the matching tap calls, so the rules stay where they are.
+class PlayKeys : public engine::Component {
+    PARLOR_COMPONENT(PlayKeys)
+public:
+    void Update() override;
+};
+
+}  // namespace Project::Games::Sudoku::Scripts::Screens
