@@ -22,6 +22,8 @@ public:
     void Hide();
     void RefreshShownValue();
     void OnPointerClick() override;
+    // Adds the arrow that tells a drop-down from a text box, at the caption's right.
+    void Awake() override;
     void OnDisable() override { Hide(); }
     std::string HandlerName() const override { return onValueChanged.HandlerName(); }
     nlohmann::json Describe() const override;

@@ -53,6 +53,7 @@ public:
     int maxSize = 72;
     bool wrap = true;
     Align alignment = Align::MiddleCenter;
+    bool caret = false;  // a text cursor drawn after the last character (a focused text field)
     Text() { raycastTarget = false; }
 
     // The text split into styled runs; markup tags are removed.

@@ -23,7 +23,7 @@ namespace {
 constexpr unsigned kInk = 0x1F2A44;
 constexpr unsigned kBlue = 0x3F7CF4;
 constexpr unsigned kGreen = 0x43A047;
-constexpr unsigned kOrange = 0xFB8C00;
+constexpr unsigned kOrange = 0xE65100;
 constexpr unsigned kRed = 0xE5484D;
 
 template <class T, class F>
