@@ -118,8 +118,7 @@ void SdlRenderer::DrawCanvases() {
         auto* text = o->GetComponent<Text>();
         if (img && !img->enabled()) img = nullptr;
         if (text && !text->enabled()) text = nullptr;
-        if (o == hidden_) text = nullptr;
-        if (!img && !text) continue;
+        if (o == hidden_ || (!img && !text)) continue;
         float alpha = GroupAlpha(o);
         if (alpha <= 0) continue;
         const bool disabled = Selectable::DrawsDisabled(o);

@@ -100,6 +100,13 @@ void BuildSelection(GameObject* screens, const SceneParts& parts) {
     pnp.Caption("Pass & Play", 52, Color::Rgb(kGreen));
     sel->online = Ref<Image>(online.image());
     sel->passNplay = Ref<Image>(pnp.image());
+    sel->onlineCaption = Ref<Text>(online.caption());
+    sel->passNplayCaption = Ref<Text>(pnp.caption());
+    sel->onlineAccent = Color::Rgb(kBlue);
+    sel->passNplayAccent = Color::Rgb(kGreen);
+    // The chosen tab is not pressed again; it shows itself chosen, not disabled.
+    online.button()->disabledLook = false;
+    pnp.button()->disabledLook = false;
     sel->onlineButton = Ref<engine::Button>(online.button());
     sel->passNPlayButton = Ref<engine::Button>(pnp.button());
 
