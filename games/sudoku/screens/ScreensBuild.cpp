@@ -156,7 +156,8 @@ void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager*
     auto holder = ui::Panel(play, "bgHolder", Color::Rgb(0x000000, 0.6f));
     auto panel = Box(holder, "box", 900, 620, 0xFFF8E7);
     Title(panel, "bgTitle", "Background", 220, 60, kInk);
-    const char* backgrounds[] = {"bg/sudoku", "bg/menu", "bg/tictactoe", "bg/snakes_ladder/1"};
+    // Light papers only: the page's title, clock and grid are dark ink.
+    const char* backgrounds[] = {"bg/sudoku", "bg/sudoku/mint", "bg/sudoku/peach", "bg/sudoku/lilac"};
     for (int i = 0; i < 4; ++i) {
         const std::string sprite = backgrounds[i];
         Button(panel, "bg" + std::to_string(i), "GamePlay.ChangeBg:" + std::to_string(i), Call(gp, [sprite](GamePlay& g) { g.ChangeBg(sprite); }), "",

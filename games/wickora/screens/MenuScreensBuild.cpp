@@ -127,7 +127,7 @@ void BuildSelection(GameObject* screens, const SceneParts& parts) {
     auto feeText = ui::Label(fee, "entryFeeTxt", "100", 64, Color::Rgb(kInk));
     feeText.Pos(0, 10).Size(330, 110).text()->bold = true;
     sel->entryFeeTxt = Ref<Text>(feeText.text());
-    auto reward = ui::Label(fee, "rewardText", "Reward : 200", 46, Color::Rgb(kGreen));
+    auto reward = ui::Label(fee, "rewardText", "Reward : 200", 46, Color::Rgb(0x2E7D32));  // a darker green reads on the panel
     reward.Pos(0, -110).Size(700, 80);
     sel->rewardText = Ref<Text>(reward.text());
 
@@ -176,7 +176,7 @@ void BuildMultiplayer(GameObject* screens) {
     auto me = ui::Picture(screen, "playerAvatar", "Avatar_1", 280, 280).Pos(-250, 150);
     mp->playerAvatar = Ref<Image>(me.image());
     mp->playerText = Ref<Text>(ui::Label(screen, "playerText", "", 52).Pos(-250, -40).Size(420, 90).text());
-    Title(screen, "vs", "VS", 150, 90, kRed);
+    Title(screen, "vs", "VS", 150, 90, kGold);
     auto them = ui::Picture(screen, "opponentAvatar", "Avatar_2", 280, 280).Pos(250, 150);
     mp->opponentAvatar = Ref<Image>(them.image());
     mp->opponentText = Ref<Text>(ui::Label(screen, "opponentText", "???", 52).Pos(250, -40).Size(420, 90).text());

@@ -4,6 +4,9 @@
 #include "tests/scenarios/economy/EconomyDriver.h"
 #include "tests/scenarios/looks/ContrastCheck.h"
 #include "tests/scenarios/snakes_ladder/SnakesLadderDriver.h"
+#include "tests/scenarios/sudoku/SudokuDriver.h"
+#include "tests/scenarios/tic_tac_toe/TicTacToeDriver.h"
+#include "tests/scenarios/wickora/WickoraDriver.h"
 
 using looks_testing::ContrastWalk;
 using nlohmann::json;
@@ -150,4 +153,127 @@ TEST(Contrast, SnakesAndLaddersScreens) {
     Tap(app, "GamePlay.OnPauseClicked");
     app.Ok("advance", {{"seconds", 0.5}});
     walk.Check("snakes pause of a staked match");
+}
+
+TEST(Contrast, WickoraScreens) {
+    namespace wk = wickora_testing;
+    AppHarness app;
+    ContrastWalk walk(app);
+    wk::OpenGame(app);
+    walk.Check("wickora menu");
+    Tap(app, "MainMenu.OnCrick100Instruction");
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("wickora rules");
+    Tap(app, "DialogBox.ButtonClicked:1");
+    Tap(app, "MainMenu.OnShopClicked");
+    wk::WaitForScreen(app, "Shop", 3);
+    walk.Check("wickora shop");
+    Tap(app, "Shop.OnSelectedPuck");
+    walk.Check("wickora shop tokens");
+    Tap(app, "Shop.OnBack");
+    wk::WaitForScreen(app, "MainMenu", 3);
+
+    Tap(app, "MainMenu.OnCrick100");
+    wk::WaitForScreen(app, "Selection", 2);
+    walk.Check("wickora online choice");
+    Tap(app, "Selection.IncrementEntryFee");
+    walk.Check("wickora online choice, stake raised");
+    Tap(app, "Selection.OnPassNPlay");
+    walk.Check("wickora pass-and-play choice");
+    Tap(app, "Selection.OnOnline");
+    Tap(app, "Selection.OnStart");
+    wk::WaitForScreen(app, "MultiplayerScreen", 2);
+    app.Ok("advance", {{"seconds", 1}});
+    walk.Check("wickora search");
+    wk::WaitForScreen(app, "GamePlay", 15);
+    app.Ok("advance", {{"seconds", 1}});
+    walk.Check("wickora match");
+    Tap(app, "GamePlay.OnBack");
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("wickora pause");
+}
+
+TEST(Contrast, TicTacToeScreens) {
+    namespace ttt = tic_tac_toe_testing;
+    AppHarness app;
+    ContrastWalk walk(app);
+    ttt::OpenGame(app);
+    walk.Check("tic-tac-toe menu");
+    Tap(app, "dropDownHandler");
+    walk.Check("tic-tac-toe board sizes");
+    app.Ok("select", {{"target", "dropDownHandler"}, {"option", "3X3"}});
+    Tap(app, "Menu.OnPassAndPlay");
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("tic-tac-toe names");
+    Tap(app, "PassNPlay.OnContinue");
+    ttt::WaitForScreen(app, "Gameplay", 2);
+    app.Ok("step", {{"frames", 2}});
+    walk.Check("tic-tac-toe rules card");
+    Tap(app, "Gameplay.CloseBoardInfo");
+    walk.Check("tic-tac-toe board");
+    for (auto [r, c] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}) ttt::TapCell(app, r, c);
+    walk.Check("tic-tac-toe marks");
+    Tap(app, "Gameplay.OnPause");
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("tic-tac-toe pause");
+    app.Ok("back");
+    app.Ok("advance", {{"seconds", 0.5}});
+    ttt::TapCell(app, 0, 2);
+    ttt::WaitForScreen(app, "WinScreen", 3);
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("tic-tac-toe win");
+    Tap(app, "WinScreen.OnBack");
+    ttt::WaitForScreen(app, "Menu", 3);
+
+    Tap(app, "Menu.OnVsComputer");
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("tic-tac-toe levels");
+    Tap(app, "VsComputer.OnLevel:Easy");
+    ttt::WaitForScreen(app, "Gameplay", 2);
+    app.Ok("step", {{"frames", 2}});
+    Tap(app, "Gameplay.CloseBoardInfo");
+    auto turn = [&](int r, int c, std::vector<int> draws) {
+        app.Ok("random.queue", {{"ints", draws}});
+        ttt::TapCell(app, r, c);
+        app.Ok("advance", {{"seconds", 0.7}});
+    };
+    turn(0, 0, {3});
+    turn(2, 2, {2});
+    turn(0, 2, {1, 1});
+    ttt::WaitForScreen(app, "WinScreen", 3);
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("tic-tac-toe lost to the computer");
+}
+
+TEST(Contrast, SudokuScreens) {
+    namespace su = sudoku_testing;
+    AppHarness app;
+    ContrastWalk walk(app);
+    su::OpenGame(app);
+    walk.Check("sudoku board");
+    auto empty = su::EmptyCells(app);
+    json board = su::Board(app);
+    su::Enter(app, empty[0], su::WrongDigit(board, empty[0]));
+    walk.Check("sudoku with a mistake");
+    Tap(app, "GamePlay.OnPauseClicked");
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("sudoku pause");
+    Tap(app, "Pause.OnBack");
+    app.Ok("advance", {{"seconds", 0.5}});
+    Tap(app, "GamePlay.OnChangeBgClicked");
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("sudoku backgrounds");
+    for (int bg : {1, 2, 3, 0}) {
+        if (bg != 1) {
+            Tap(app, "GamePlay.OnChangeBgClicked");
+            app.Ok("advance", {{"seconds", 0.5}});
+        }
+        Tap(app, "GamePlay.ChangeBg:" + std::to_string(bg));
+        app.Ok("advance", {{"seconds", 0.5}});
+        walk.Check("sudoku on background " + std::to_string(bg));
+    }
+    for (int i = 1; i <= 4; ++i) su::Enter(app, empty[static_cast<size_t>(i)], su::WrongDigit(board, empty[static_cast<size_t>(i)]));
+    su::WaitForScreen(app, "GameOver", 3);
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("sudoku game over");
 }
