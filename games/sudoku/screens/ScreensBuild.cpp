@@ -176,6 +176,8 @@ void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager*
 
 void BuildEndScreens(GameObject* screens, ScreenManager* sm) {
     auto* pause = FullScreen<Pause>(screens, "Pause", 0x22324A);
+    // The pause's own card, drawn first so the title, clock and buttons sit on it.
+    Box(&pause->gameObject(), "panel", 820, 860, 0x34496E, 0, 110).Round(48).NoRaycast();
     Title(&pause->gameObject(), "pausedTitle", "Paused", 420, 96);
     auto pauseTime = ui::Label(&pause->gameObject(), "timerTxt", "00:00", 72);
     pauseTime.Size(400, 120).Pos(0, 240);
