@@ -57,8 +57,29 @@ json Driver::Contrast() {
         if (alpha <= 0.01f || plain.find_first_not_of(" \t\r\n") == std::string::npos) continue;
         Rect rect = Intersect(Intersect(Layout::RectOf(o), Layout::ClipOf(o)), canvas);
         if (rect.w < 1 || rect.h < 1) continue;
-        // A label under something drawn later (a dimmer, a window) is not what the player reads now.
-        const Vector2 mid = rect.Center();
+        RenderBackend::Pixels behind;
+        if (!r->DrawRegion(rect, o, behind) || behind.w <= 0 || behind.h <= 0) continue;
+        // The glyphs are where the frame differs from the frame without the label; what lies
+        // under them there is the background they are read against.
+        std::vector<Color> under;
+        float sumX = 0, sumY = 0;
+        for (int y = 0; y < behind.h; ++y)
+            for (int x = 0; x < behind.w; ++x) {
+                uint32_t a = full.argb[static_cast<size_t>(behind.y + y) * full.w + behind.x + x];
+                uint32_t b = behind.argb[static_cast<size_t>(y) * behind.w + x];
+                int d = 0;
+                for (int sh = 0; sh <= 16; sh += 8) d = std::max(d, std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
+                if (d > 8) {
+                    under.push_back(FromArgb(b));
+                    sumX += static_cast<float>(behind.x + x);
+                    sumY += static_cast<float>(behind.y + y);
+                }
+            }
+        if (under.empty()) continue;  // nothing of it shows
+        // A label under something drawn later (a dimmer, a window) is not what the player reads
+        // now; where its glyphs are, not its box, decides (a box may span a whole wheel).
+        const float n = static_cast<float>(under.size());
+        const Vector2 mid{(sumX / n + 0.5f) / full.scale, Canvas::kHeight - (sumY / n + 0.5f) / full.scale};
         bool covered = false;
         for (std::size_t j = i + 1; j < order.size() && !covered; ++j) {
             GameObject* later = order[j];
@@ -68,20 +89,6 @@ json Driver::Contrast() {
             covered = Intersect(Layout::RectOf(later), Layout::ClipOf(later)).Contains(mid);
         }
         if (covered) continue;
-        RenderBackend::Pixels behind;
-        if (!r->DrawRegion(rect, o, behind) || behind.w <= 0 || behind.h <= 0) continue;
-        // The glyphs are where the frame differs from the frame without the label; what lies
-        // under them there is the background they are read against.
-        std::vector<Color> under;
-        for (int y = 0; y < behind.h; ++y)
-            for (int x = 0; x < behind.w; ++x) {
-                uint32_t a = full.argb[static_cast<size_t>(behind.y + y) * full.w + behind.x + x];
-                uint32_t b = behind.argb[static_cast<size_t>(y) * behind.w + x];
-                int d = 0;
-                for (int sh = 0; sh <= 16; sh += 8) d = std::max(d, std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
-                if (d > 8) under.push_back(FromArgb(b));
-            }
-        if (under.empty()) continue;  // nothing of it shows
         std::vector<Color> inks;
         for (const TextRun& run : t->Runs())
             if (run.text.find_first_not_of(" \t\r\n") != std::string::npos) {
