@@ -3,6 +3,7 @@
 
 #include "tests/scenarios/economy/EconomyDriver.h"
 #include "tests/scenarios/looks/ContrastCheck.h"
+#include "tests/scenarios/ludo/LudoDriver.h"
 #include "tests/scenarios/snakes_ladder/SnakesLadderDriver.h"
 #include "tests/scenarios/sudoku/SudokuDriver.h"
 #include "tests/scenarios/tic_tac_toe/TicTacToeDriver.h"
@@ -96,6 +97,13 @@ TEST(Contrast, SnakesAndLaddersScreens) {
     AppHarness app;
     ContrastWalk walk(app);
     sl::OpenGame(app);
+    // A second launch two hours on, so a finished match brings the rate-us prompt.
+    app.Relaunch(2.1);
+    app.Ok("ads", {{"fill", false}});
+    app.Ok("step", {{"frames", 2}});
+    Tap(app, "BaseMenuController.OnSnakeLadderClicked");
+    app.Ok("wait", {{"for", {{"scene", "Snakes_Ladder"}}}, {"timeout", 10}});
+    sl::WaitForScreen(app, "MainMenu", 5);
     walk.Check("snakes menu");
     Tap(app, "MainMenu.OnInfoClicked:0");
     app.Ok("advance", {{"seconds", 0.5}});
@@ -144,8 +152,22 @@ TEST(Contrast, SnakesAndLaddersScreens) {
     sl::WaitForScreen(app, "WinScreen", 10);
     app.Ok("advance", {{"seconds", 1}});
     walk.Check("snakes win screen");
+    app.Ok("advance", {{"seconds", 2.5}});
+    walk.Check("rate us");
+    Tap(app, "RateUs.Close");
     Tap(app, "WinScreen.OnBack");
     sl::WaitForScreen(app, "MainMenu", 5);
+
+    // A stake above the balance: the low-balance notice.
+    app.Ok("prefs.set", {{"key", "Coins"}, {"type", "int"}, {"value", 150}});
+    sl::OpenModePanel(app, "Classic");
+    Tap(app, "ModeSelScreen.IncrementEntryFee");
+    Tap(app, "ModeSelScreen.OnAIMode");
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("low-balance notice");
+    Tap(app, "DialogBox.ButtonClicked:1");
+    Tap(app, "ModeSelScreen.DecrementEntryFee");
+    Tap(app, "ModeSelScreen.OnBack");
 
     sl::OpenModePanel(app, "Adder");
     sl::StartComputerMatch(app);
@@ -276,4 +298,25 @@ TEST(Contrast, SudokuScreens) {
     su::WaitForScreen(app, "GameOver", 3);
     app.Ok("advance", {{"seconds", 0.5}});
     walk.Check("sudoku game over");
+}
+
+TEST(Contrast, LudoHostScreensAreKnownExceptions) {
+    AppHarness app(ludo_testing::Embedded());
+    ContrastWalk walk(app);
+    ludo_testing::OpenLudo(app);
+    walk.Check("ludo menu");
+    Tap(app, "InitMenuScript.ShowMasterInfo");
+    app.Ok("step", {{"frames", 2}});
+    walk.Check("ludo master rules");
+    Tap(app, "MasterInfoPanel.OnArrowClicked");
+    walk.Check("ludo master rules");
+    Tap(app, "MasterInfoPanel.OnClose");
+    Tap(app, "InitMenuScript.ShowGameConfiguration:0");
+    app.Ok("step", {{"frames", 2}});
+    walk.Check("ludo configuration");
+    app.Ok("back");
+    app.Ok("step", {{"frames", 2}});
+    Tap(app, "redeemselection.FirstOpen");
+    app.Ok("step", {{"frames", 2}});
+    walk.Check("ludo redeem");
 }
