@@ -22,7 +22,7 @@ void Dropdown::RefreshShownValue() {
 }
 
 void Dropdown::Awake() {
-    if (gameObject().Find("arrow")) return;
+    if (!showArrow || gameObject().Find("arrow")) return;
     const float h = rect().sizeDelta.y > 0 ? rect().sizeDelta.y : 90;
     const float w = std::max(40.f, h * 0.6f);
     GameObject* arrow = GameObject::Create("arrow", &gameObject());

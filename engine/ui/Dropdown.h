@@ -13,6 +13,7 @@ public:
     std::vector<std::string> options;
     Event<int> onValueChanged;
     Ref<Text> captionText;
+    bool showArrow = true;  // off for a drop-down that draws an arrow of its own
 
     int value() const { return value_; }
     void SetValue(int v, bool notify = true);

@@ -89,7 +89,7 @@ void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager*
     auto* dropdown = dd.go->AddComponent<Dropdown>();
     dropdown->options = {"Easy", "Medium", "Hard"};
     auto cap = ui::Label(dd, "Label", "Easy", 44, Color::Rgb(kInk));
-    cap.Size(280, 90);
+    cap.Fill(4);  // spans the box, so the drop-down's arrow gets its room
     dropdown->captionText = Ref<Text>(cap.text());
     dd.go->AddComponent<Core::DropDownHandler>();
     level->dropdown = Ref<Dropdown>(dropdown);

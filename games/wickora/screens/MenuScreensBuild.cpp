@@ -56,7 +56,8 @@ void BuildMainMenu(GameObject* screens) {
 }
 
 InputField* NameField(GameObject* parent, const std::string& name, float y) {
-    auto field = Box(parent, name, 0xFFFFFF, 560, 100, -110, y);
+    // A row is 980 wide: 30 of margin, the 560 name, 20 of gap, the 340 team picker, 30 of margin.
+    auto field = Box(parent, name, 0xFFFFFF, 560, 100, -180, y);
     field.Round(30);
     auto* input = field.go->AddComponent<InputField>();
     auto label = ui::Label(field, "text", "", 46, Color::Rgb(kInk), Text::Align::MiddleLeft);
@@ -67,7 +68,7 @@ InputField* NameField(GameObject* parent, const std::string& name, float y) {
 }
 
 DropDownHandler* TeamPicker(GameObject* parent, const std::string& name, int selectionIndex, float y) {
-    auto box = Box(parent, name, 0xFFFFFF, 300, 100, 330, y);
+    auto box = Box(parent, name, 0xFFFFFF, 340, 100, 290, y);
     box.Round(30);
     auto* dd = box.go->AddComponent<Dropdown>();
     for (int i = 0; i < Rules::kFlagCount; ++i) dd->options.emplace_back(Rules::FlagTeam(i));
@@ -135,7 +136,7 @@ void BuildSelection(GameObject* screens, const SceneParts& parts) {
     auto p1 = Box(screen, "entryPanel1", kPanel, 980, 160, 0, 20, 0.9f);
     p1.Round(36);
     sel->entryPanel1 = Ref<GameObject>(p1.go);
-    auto namePanel = Box(p1, "playerNamePanel", 0xFFFFFF, 560, 100, -110, 0);
+    auto namePanel = Box(p1, "playerNamePanel", 0xFFFFFF, 560, 100, -180, 0);
     namePanel.Round(30);
     sel->playerNamePanel = Ref<GameObject>(namePanel.go);
     auto base = ui::Label(namePanel, "playerNameBase", "", 46, Color::Rgb(kInk), Text::Align::MiddleLeft);
