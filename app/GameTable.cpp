@@ -25,7 +25,7 @@ constexpr GameEntry kGames[] = {
     {"Ludo", "ludoButton", "Ludo", "BaseMenuController.OnLudoClicked", "Ludo", true, 0xE53935, "ludo/pawn/red", "Ludo", &BuildLudoScene},
     {"TicTacToe", "ticTacToeButton", "Tic-Tac-Toe", "BaseMenuController.OnTicTacToeClicked", "TicTacToe", false, 0x8E24AA, "ttt/x",
      "TicTacToe", &BuildTicTacToeScene},
-    {"Sudoku", "sudokuButton", "Sudoku", "BaseMenuController.OnSudokuClicked", "Sudoku", false, 0xFB8C00, "icon/hint", "Sudoku",
+    {"Sudoku", "sudokuButton", "Sudoku", "BaseMenuController.OnSudokuClicked", "Sudoku", false, 0xE65100, "icon/hint", "Sudoku",
      &BuildSudokuScene},
 };
 

@@ -141,7 +141,7 @@ void Cricket(Canvas& c) {
 }
 
 void TicTacToe(Canvas& c) {
-    float vh = Begin(c, Hex(0x2BC0B4), Hex(0x2472C8));
+    float vh = Begin(c, Hex(0x0E6B66), Hex(0x1A3F8A));
     Scatter rnd{61};
     for (int i = 0; i < 22; ++i) {
         Vec p{rnd.Range(0, kW), rnd.Range(0, vh)};
@@ -162,6 +162,16 @@ void Sudoku(Canvas& c) {
     Bokeh(c, 71, 8, Hex(0xFFFFFF, 0.35f));
 }
 
+// Light papers for the Sudoku page, which keeps its dark ink on every choice.
+void SudokuPaper(Canvas& c, Rgba top, Rgba bottom, Rgba lines) {
+    float vh = Begin(c, top, bottom);
+    for (float x = 0; x < kW; x += 60) c.Line({x, 0}, {x, vh}, 2, lines);
+    for (float y = 0; y < vh; y += 60) c.Line({0, y}, {kW, y}, 2, lines);
+}
+void SudokuMint(Canvas& c) { SudokuPaper(c, Hex(0xB5E8CF), Hex(0x86D3AE), Hex(0x2E8B57, 0.07f)); }
+void SudokuPeach(Canvas& c) { SudokuPaper(c, Hex(0xFFD9B8), Hex(0xFFBE8A), Hex(0xD2691E, 0.07f)); }
+void SudokuLilac(Canvas& c) { SudokuPaper(c, Hex(0xE0C4FF), Hex(0xC4A0F8), Hex(0x6A4FC8, 0.07f)); }
+
 void Ludo(Canvas& c) {
     float vh = Begin(c, Hex(0x8E2DE2), Hex(0x4A00E0));
     Rays(c, {kW / 2, vh * 0.45f}, 24, Hex(0xFFFFFF, 0.06f));
@@ -180,6 +190,9 @@ void AddBackgrounds(ArtList& out) {
     add("wickora", Cricket);
     add("tictactoe", TicTacToe);
     add("sudoku", Sudoku);
+    add("sudoku/mint", SudokuMint);
+    add("sudoku/peach", SudokuPeach);
+    add("sudoku/lilac", SudokuLilac);
     add("ludo", Ludo);
 }
 

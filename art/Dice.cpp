@@ -151,13 +151,8 @@ void DrawNeutral(Canvas& c) {
     c.SetView(100, 100);
     DiceDesign blank{"", Hex(0xF4F6FB), Hex(0), Finish::Plain};
     DrawBody(c, blank);
-    // A circular arrow: "tap to roll".
-    Rgba ink = Hex(0x7F8FB3);
-    const float a0 = -0.3f * kPi;
-    c.Arc(kCentre, 19, 7, a0, 1.2f * kPi, ink);
-    Vec end = kCentre + Vec{std::cos(a0), std::sin(a0)} * 19;
-    Vec ahead{std::sin(a0), -std::cos(a0)}, out{std::cos(a0), std::sin(a0)};
-    c.Polygon({end + ahead * 10, end + out * 9 - ahead * 2, end - out * 9 - ahead * 2}, ink, 1.5f);
+    // A die waiting to be rolled: a five in soft blue-grey pips, read as "roll" at a glance.
+    for (Vec off : PipOffsets(5)) DrawPip(c, blank, kCentre + off, 8.2f, Hex(0x7F8FB3));
 }
 
 const std::vector<DiceDesign>& Designs() {

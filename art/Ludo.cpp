@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/ArtCatalog.h"
 #include "art/Glyphs.h"
@@ -118,6 +120,92 @@ void DrawJoint(Canvas& c, int seat) {
     DrawNumber(c, "2", badge, 14, num);
 }
 
+// The Master rules, drawn as two pages of what differs from Classic.
+void RingCells(Canvas& c, float x, float y, int n, float cell) {
+    for (int i = 0; i < n; ++i) c.RoundRect(x + i * cell + 1.5f, y + 1.5f, cell - 3, cell - 3, 4, Hex(0xFFFFFF));
+}
+
+void ArrowBetween(Canvas& c, Vec a, Vec b, float lift, Rgba colour) {
+    std::vector<Vec> arc;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.f;
+        arc.push_back(a + (b - a) * t + Vec{0, -lift * 4 * t * (1 - t)});
+    }
+    c.Polyline(arc, 4, colour);
+    Vec dir = arc.back() - arc[arc.size() - 2];
+    const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    dir = dir * (1 / len);
+    Vec side{-dir.y, dir.x};
+    c.Polygon({b + dir * 4, b - dir * 8 + side * 7, b - dir * 8 - side * 7}, colour, 0.5f);
+}
+
+void Padlock(Canvas& c, Vec at, bool open, Rgba body) {
+    c.Arc(at + Vec{open ? 6.f : 0.f, -8}, 7, 3.2f, kPi, 2 * kPi, Hex(0x9AA5B1));
+    c.RoundRect(at.x - 10, at.y - 8, 20, 16, 3, body);
+    c.Circle(at + Vec{0, -1}, 2.4f, Hex(0x263238));
+}
+
+void Mark(Canvas& c, Vec at, bool yes) {
+    if (yes) {
+        c.Polyline({at + Vec{-9, 0}, at + Vec{-3, 7}, at + Vec{10, -8}}, 5, Hex(0x2E7D32));
+    } else {
+        c.Line(at + Vec{-9, -9}, at + Vec{9, 9}, 5, Hex(0xD32F2F));
+        c.Line(at + Vec{9, -9}, at + Vec{-9, 9}, 5, Hex(0xD32F2F));
+    }
+}
+
+// Home triangle of the red seat with its lane's last cells.
+void Home(Canvas& c, Vec tip, Rgba base) { c.Polygon({tip + Vec{-26, -22}, tip + Vec{26, -22}, tip + Vec{0, 12}}, base, 2); }
+
+// Page one: home stays locked until the pawn has captured a pawn of another seat.
+void DrawMaster1(Canvas& c) {
+    c.SetView(200, 200);
+    c.RoundRect(0, 0, 200, 200, 18, Hex(0x4A2C82));
+    const SeatStyle red = Seat(0), green = Seat(2);
+    // Before: no capture yet, home is locked.
+    c.RoundRect(8, 10, 184, 82, 12, Hex(0x6B45A8));
+    RingCells(c, 14, 34, 3, 26);
+    Pawn(c, red, {27, 50}, 0.22f);
+    ArrowBetween(c, {40, 40}, {128, 50}, 16, Hex(0xFFFFFF, 0.7f));
+    Home(c, {150, 70}, red.base);
+    Padlock(c, {150, 52}, false, Hex(0xFFC928));
+    Mark(c, {180, 28}, false);
+    // After: the pawn captured one, and home opens.
+    c.RoundRect(8, 108, 184, 82, 12, Hex(0x6B45A8));
+    RingCells(c, 14, 132, 3, 26);
+    Pawn(c, green, {79, 146}, 0.2f);
+    c.Polygon(StarPoints({79, 146}, 16, 7, 8), Hex(0xFFE066, 0.85f));
+    Pawn(c, red, {79, 148}, 0.22f);
+    ArrowBetween(c, {92, 138}, {128, 148}, 10, Hex(0xFFFFFF, 0.7f));
+    Home(c, {150, 168}, red.base);
+    Padlock(c, {150, 150}, true, Hex(0xFFC928));
+    Mark(c, {180, 126}, true);
+}
+
+// Page two: two pawns of one seat on a cell make a joint that no other pawn passes.
+void DrawMaster2(Canvas& c) {
+    c.SetView(200, 200);
+    c.RoundRect(0, 0, 200, 200, 18, Hex(0x4A2C82));
+    const SeatStyle blue = Seat(1), yellow = Seat(3);
+    c.RoundRect(8, 10, 184, 82, 12, Hex(0x6B45A8));
+    RingCells(c, 14, 34, 6, 29);
+    Pawn(c, blue, {111, 50}, 0.2f);
+    Pawn(c, blue, {120, 48}, 0.2f);
+    c.Ring({115, 48}, 13, 2.5f, Hex(0xFFE066));
+    Pawn(c, yellow, {28, 50}, 0.2f);
+    ArrowBetween(c, {40, 36}, {160, 44}, 24, Hex(0xFFFFFF, 0.7f));
+    Mark(c, {115, 20}, false);
+    // The joint moves as one pawn.
+    c.RoundRect(8, 108, 184, 82, 12, Hex(0x6B45A8));
+    RingCells(c, 14, 132, 6, 29);
+    Pawn(c, blue, {24, 148}, 0.2f);
+    Pawn(c, blue, {33, 146}, 0.2f);
+    ArrowBetween(c, {44, 134}, {158, 140}, 16, Hex(0xFFFFFF, 0.7f));
+    Pawn(c, blue, {169, 148}, 0.2f);
+    Pawn(c, blue, {178, 146}, 0.2f);
+    Mark(c, {180, 122}, true);
+}
+
 void DrawHighlight(Canvas& c) {
     c.SetView(100, 100);
     Vec k{50, 50};
@@ -156,6 +244,8 @@ void AddLudo(ArtList& out) {
     }
     out.push_back({"ludo/highlight", 90, 90, DrawHighlight});
     out.push_back({"ludo/arrow", 64, 80, DrawArrow});
+    out.push_back({"ludo/rules/master1", 800, 800, DrawMaster1});
+    out.push_back({"ludo/rules/master2", 800, 800, DrawMaster2});
 }
 
 }  // namespace art::detail

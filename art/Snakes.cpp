@@ -1,6 +1,9 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/ArtCatalog.h"
+#include "art/Glyphs.h"
 #include "art/Palette.h"
 
 namespace art::detail {
@@ -165,7 +168,65 @@ const std::vector<SnakeLook>& Looks() {
 
 }  // namespace
 
+// The rules card of a mode: a small board where the token climbs a ladder and a snake (or a
+// slide) brings it down, with the mode's goal at square 100: a star to reach first, or for
+// Adder the same star struck out, since reaching it first ranks last.
+static void DrawModeRules(Canvas& c, int mode) {
+    const float w = 600, h = 420, cell = 96, x0 = 60, y0 = 30;
+    c.SetView(w, h);
+    const uint32_t cards[] = {0xC8E6C9, 0xFFCDD2, 0x90CAF9};  // each mode its own card colour
+    c.RoundRect(0, 0, w, h, 36, Hex(cards[mode]));
+    const uint32_t tints[] = {0xFFE0B2, 0xC8E6C9, 0xBBDEFB, 0xF8BBD0, 0xFFF9C4};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 5; ++k)
+            c.RoundRect(x0 + cell * static_cast<float>(k), y0 + cell * static_cast<float>(r), cell - 8, cell - 8, 14,
+                        Hex(tints[static_cast<std::size_t>((r * 5 + k) % 5)]));
+    auto centre = [&](int col, int row) { return Vec{x0 + cell * (static_cast<float>(col) + 0.5f) - 4, y0 + cell * (static_cast<float>(row) + 0.5f) - 4}; };
+    // Going up: a ladder from the bottom row to the second.
+    Vec a = centre(0, 3), b = centre(1, 1);
+    Vec along = b - a, side{-along.y, along.x};
+    const float len = std::sqrt(side.x * side.x + side.y * side.y);
+    side = side * (18 / len);
+    c.Line(a + side, b + side, 9, Hex(0x8D6E63));
+    c.Line(a - side, b - side, 9, Hex(0x8D6E63));
+    for (int i = 1; i < 5; ++i) {
+        Vec p = a + along * (static_cast<float>(i) / 5);
+        c.Line(p + side, p - side, 7, Hex(0xA1887F));
+    }
+    // Going down: a snake, or a slide in the Slides boards.
+    std::vector<Vec> body = {centre(3, 0), centre(3, 1) + Vec{30, -10}, centre(3, 2) + Vec{-20, 10}, centre(2, 3)};
+    if (mode == 2) {
+        c.Polyline(body, 34, Hex(0x4FC3F7));
+        c.Polyline(body, 14, Hex(0xE1F5FE));
+    } else {
+        c.Polyline(body, 22, Hex(0x43A047));
+        c.Circle(body.front(), 20, Hex(0x2E7D32));
+        c.Circle(body.front() + Vec{-6, -5}, 4, Hex(0xFFFFFF));
+    }
+    // The goal at the top right.
+    Vec goal = centre(4, 0) + Vec{0, 0};
+    NumberStyle style;
+    style.fill = Hex(0x33691E);
+    DrawNumber(c, "100", goal + Vec{0, 26}, 26, style);
+    std::vector<Vec> star;
+    for (int i = 0; i < 10; ++i) {
+        const float ang = -kPi / 2 + static_cast<float>(i) * kPi / 5, rr = i % 2 ? 13.f : 30.f;
+        star.push_back(goal + Vec{std::cos(ang) * rr, std::sin(ang) * rr - 10});
+    }
+    c.Polygon(star, Hex(0xFFB300), 1);
+    if (mode == 1) {
+        c.Line(goal + Vec{-34, -44}, goal + Vec{34, 24}, 9, Hex(0xD32F2F));
+        c.Line(goal + Vec{34, -44}, goal + Vec{-34, 24}, 9, Hex(0xD32F2F));
+    }
+    // The token at the start.
+    c.Circle(centre(0, 3) + Vec{0, 4}, 22, Hex(0xE53935));
+    c.Circle(centre(0, 3) + Vec{-6, -2}, 7, Hex(0xFFFFFF, 0.7f));
+}
+
 void AddSnakes(ArtList& out) {
+    const char* modes[] = {"classic", "adder", "slides"};
+    for (int m = 0; m < 3; ++m)
+        out.push_back({std::string("snakes_ladder/rules/") + modes[m], 600, 420, [m](Canvas& c) { DrawModeRules(c, m); }});
     const auto& looks = Looks();
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const SnakeLook& look = looks[i];

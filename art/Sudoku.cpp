@@ -23,7 +23,10 @@ void AddSudoku(ArtList& out) {
         const char* family;
         uint32_t colour;
         float height, stroke;
-    } inks[] = {{"digit", 0x1F2A44, 72, 0.2f}, {"right", 0x1565C0, 72, 0.2f}, {"wrong", 0xD32F2F, 72, 0.2f}, {"note", 0x5C6B7A, 76, 0.2f}};
+    };
+    // Dark enough to read at 3:1 or better on every state of a cell, the teal highlight of
+    // related cells (0x458581) the hardest; own digits stay blue and wrong ones red.
+    const Ink inks[] = {{"digit", 0x0B1220, 72, 0.2f}, {"right", 0x00246E, 72, 0.2f}, {"wrong", 0x600000, 72, 0.2f}, {"note", 0x1A2433, 76, 0.2f}};
     for (const auto& ink : inks)
         for (int d = 1; d <= 9; ++d)
             out.push_back({std::string("sudoku/") + ink.family + "/" + std::to_string(d), 100, 100,

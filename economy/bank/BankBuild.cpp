@@ -105,8 +105,9 @@ GameObject* BuildBankContent(GameObject* parent) {
     Button(card, "investButton", "BankController.AddInvestment", Call(ctl, [](BankController& b) { b.AddInvestment(); }), "Invest", 0, -330, 600, 140,
            0x43A047, 60);
 
-    Button(root, "portfolioButton", "BankController.OnDashboardClick", Call(ctl, [](BankController& b) { b.OnDashboardClick(); }), "Portfolio", -200,
-           -440, 440, 130, kAccent);
+    auto portfolio = Button(root, "portfolioButton", "BankController.OnDashboardClick", Call(ctl, [](BankController& b) { b.OnDashboardClick(); }),
+                            "Portfolio", -200, -440, 440, 130, kAccent);
+    portfolio.caption()->color = Color::Rgb(Base::Palette::kText);  // white does not read on amber
     Button(root, "helpButton", "BankController.OnHelpClick", Call(ctl, [](BankController& b) { b.OnHelpClick(); }), "Help", 280, -440, 260, 130);
 
     // The rate card, as the rules hold it.

@@ -99,12 +99,14 @@ void SpinWheel::StartTimer(engine::DateTime lastSpinTime) {
     isActive = true;
     SetShown(spinText, false);
     SetShown(timerText, true);
+    if (auto* b = spinButton.get()) b->interactable = false;
 }
 
 void SpinWheel::OnComplete() {
     isTimerStarted = false;
     SetShown(spinText, true);
     SetShown(timerText, false);
+    if (auto* b = spinButton.get()) b->interactable = true;
 }
 
 engine::Routine SpinWheel::EnterAsync(BaseScreen*) {

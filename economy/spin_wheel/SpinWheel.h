@@ -9,6 +9,7 @@
 #include "engine/prefs/Pref.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "shell/screens/BaseScreen.h"
 
 namespace Project::Scripts::Economy {
@@ -49,6 +50,7 @@ public:
     engine::Ref<SpinWheelManager> spinWheelManager;
     engine::Ref<engine::Text> timerText;
     engine::Ref<engine::Text> spinText;
+    engine::Ref<engine::Button> spinButton;  // drawn disabled while the wheel is locked
     bool isTimerStarted = false;
     bool isActive = false;
     engine::DateTime LastSpinTime;

@@ -2,6 +2,8 @@
 #include "economy/EconomyUi.h"
 #include "economy/spin_wheel/SpinWheel.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Contrast.h"
+#include "shell/BaseScene.h"
 #include "shell/ShellScreens.h"
 
 namespace Project::Scripts::Economy {
@@ -53,14 +55,14 @@ std::vector<WheelSector> LoadSectors() {
 // Sector k sits 45 k degrees anticlockwise from the pointer, so turning the wheel by -45 k brings it under it.
 void BuildWheel(GameObject* wheel) {
     auto sectors = LoadSectors();
-    // Each sector is two mirrored half-wedges of a radial fill (which fills a square),
-    // so the eight of them make a regular octagon inside the rim.
+    // Each sector is two mirrored half-wedges of a radial fill of a disc, so the eight of
+    // them make a round wheel inside the round rim.
     for (int k = 0; k < SpinRules::kSectorCount; ++k) {
         for (bool clockwise : {true, false}) {
             auto half = ui::Panel(wheel, "sector" + std::to_string(k) + (clockwise ? "a" : "b"), Color::Rgb(sectors[static_cast<size_t>(k)].color));
             half.NoRaycast();
             half.go->rect = {};
-            half.Size(kWheelSize * 0.93f, kWheelSize * 0.93f);
+            half.Size(kWheelSize * 0.93f, kWheelSize * 0.93f).Round(kWheelSize * 0.93f / 2);
             auto* img = half.image();
             img->type = Image::Type::Filled;
             img->fillMethod = Image::FillMethod::Radial360;
@@ -73,8 +75,10 @@ void BuildWheel(GameObject* wheel) {
     // A picture turns about its own pivot only, so each label spans the whole wheel and
     // shows its text at the top: turned with the wheel, the text stays on its sector.
     for (int k = 0; k < SpinRules::kSectorCount; ++k) {
-        auto label = ui::Label(wheel, "label" + std::to_string(k), sectors[static_cast<size_t>(k)].label, 50, Color::White(),
-                               Text::Align::UpperCenter);
+        // White or dark ink, whichever reads better on the sector's colour.
+        const Color fill = Color::Rgb(sectors[static_cast<size_t>(k)].color), dark = Color::Rgb(Base::Palette::kText);
+        const Color ink = ContrastRatio(Color::White(), fill) >= ContrastRatio(dark, fill) ? Color::White() : dark;
+        auto label = ui::Label(wheel, "label" + std::to_string(k), sectors[static_cast<size_t>(k)].label, 50, ink, Text::Align::UpperCenter);
         label.Fill(kWheelSize * 0.1f);
         label.text()->bold = true;
         label.go->rect.rotation = 45.f * static_cast<float>(k);
@@ -110,7 +114,8 @@ GameObject* BuildScreen(GameObject* parent) {
     timerText.Size(1000, 110).Pos(0, -430).text()->bold = true;
     timerText.go->SetActive(false);
     screen->timerText = Ref<Text>(timerText.text());
-    Button(panel, "spinButton", "SpinWheel.OnSpin", Call(screen, [](SpinWheel& s) { s.OnSpin(); }), "Spin", 0, -600, 520, 160, 0x43A047, 68);
+    auto spin = Button(panel, "spinButton", "SpinWheel.OnSpin", Call(screen, [](SpinWheel& s) { s.OnSpin(); }), "Spin", 0, -600, 520, 160, 0x2E7D32, 68);
+    screen->spinButton = Ref<engine::Button>(spin.button());
     return panel;
 }
 }  // namespace

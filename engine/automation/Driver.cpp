@@ -137,6 +137,7 @@ json Driver::Dispatch(const std::string& cmd, const json& req) {
     }
     if (cmd == "find") return Find(req);
     if (cmd == "texts") return Texts();
+    if (cmd == "contrast") return Contrast();
     if (cmd == "tree") return Tree(req);
     if (cmd == "state") return State(req);
     if (cmd.rfind("prefs.", 0) == 0) return Prefs(cmd, req);

@@ -34,6 +34,7 @@ private:
     nlohmann::json Select(const nlohmann::json& req);
     nlohmann::json Find(const nlohmann::json& req);
     nlohmann::json Texts();
+    nlohmann::json Contrast();
     nlohmann::json Tree(const nlohmann::json& req);
     nlohmann::json State(const nlohmann::json& req);
     nlohmann::json Prefs(const std::string& cmd, const nlohmann::json& req);

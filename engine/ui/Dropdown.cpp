@@ -1,5 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -17,6 +19,30 @@ void Dropdown::SetValue(int v, bool notify) {
 
 void Dropdown::RefreshShownValue() {
     if (captionText && value_ >= 0 && value_ < static_cast<int>(options.size())) captionText->text = options[static_cast<size_t>(value_)];
+}
+
+void Dropdown::Awake() {
+    if (!showArrow || gameObject().Find("arrow")) return;
+    const float h = rect().sizeDelta.y > 0 ? rect().sizeDelta.y : 90;
+    const float w = std::max(40.f, h * 0.6f);
+    GameObject* arrow = GameObject::Create("arrow", &gameObject());
+    arrow->rect.anchorMin = {1, 0};
+    arrow->rect.anchorMax = {1, 1};
+    arrow->rect.pivot = {1, 0.5f};
+    arrow->rect.sizeDelta = {w, 0};
+    arrow->rect.anchoredPosition = {-h * 0.1f, 0};
+    auto* t = arrow->AddComponent<Text>();
+    t->text = "\u25BC";
+    t->fontSize = std::clamp(static_cast<int>(h * 0.3f), 24, 44);
+    t->color = captionText ? captionText->color : Color::Rgb(0x222222);
+    // A caption that spans the box gives the arrow its room.
+    if (Text* c = captionText.get()) {
+        RectTransform& r = c->gameObject().rect;
+        if (r.anchorMin.x == 0 && r.anchorMax.x == 1) {
+            r.sizeDelta.x -= w;
+            r.anchoredPosition.x -= w / 2;
+        }
+    }
 }
 
 void Dropdown::OnPointerClick() {

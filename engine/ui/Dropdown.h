@@ -14,6 +14,7 @@ public:
     std::vector<std::string> options;
     Event<int> onValueChanged;
     Ref<Text> captionText;
+    bool showArrow = true;  // off for a drop-down that draws an arrow of its own
 
     int value() const { return value_; }
     void SetValue(int v, bool notify = true);
@@ -23,6 +24,8 @@ public:
     void Hide();
     void RefreshShownValue();
     void OnPointerClick() override;
+    // Adds the arrow that tells a drop-down from a text box, at the caption's right.
+    void Awake() override;
     void OnDisable() override { Hide(); }
     std::string HandlerName() const override { return onValueChanged.HandlerName(); }
     // Told of every list that opens (the app lets it take the back key while open).

@@ -55,6 +55,7 @@ public:
     int maxSize = 72;
     bool wrap = true;
     Align alignment = Align::MiddleCenter;
+    bool caret = false;  // a text cursor drawn after the last character (a focused text field)
     Text() { raycastTarget = false; }
     void AddDrawnState(DrawnState& d) const override;
 

@@ -60,12 +60,36 @@ void InputField::TypeChar(char32_t c) {
 }
 
 void InputField::EndEdit() {
-    focused_ = false;
+    SetFocused(false);
     onEndEdit.Invoke(text_);
 }
 
 void InputField::OnPointerClick() {
-    if (IsInteractable()) focused_ = true;
+    if (IsInteractable()) SetFocused(true);
+}
+
+void InputField::SetFocused(bool on) {
+    focused_ = on;
+    if (textComponent) textComponent->caret = on;
+}
+
+void InputField::Update() {
+    if (characterLimit <= 0 || counter_) return;
+    GameObject* o = GameObject::Create("limit", &gameObject());
+    o->rect.anchorMin = {1, 0};
+    o->rect.anchorMax = {1, 1};
+    o->rect.pivot = {1, 0.5f};
+    o->rect.sizeDelta = {130, 0};
+    o->rect.anchoredPosition = {-14, 0};
+    auto* t = o->AddComponent<Text>();
+    t->fontSize = textComponent ? std::clamp(textComponent->fontSize * 2 / 3, 24, 34) : 30;
+    Color c = textComponent ? textComponent->color : Color::Rgb(0x222222);
+    c.a *= 0.75f;
+    t->color = c;
+    t->alignment = Text::Align::MiddleRight;
+    t->wrap = false;
+    counter_ = Ref<Text>(t);
+    Refresh();
 }
 
 std::string InputField::HandlerName() const {
@@ -76,6 +100,7 @@ std::string InputField::HandlerName() const {
 void InputField::Refresh() {
     if (textComponent) textComponent->text = text_;
     if (placeholder) placeholder->gameObject().SetActive(text_.empty());
+    if (counter_) counter_->text = std::to_string(Utf8Length(text_)) + "/" + std::to_string(characterLimit);
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {

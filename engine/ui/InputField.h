@@ -22,15 +22,20 @@ public:
     void TypeChar(char32_t c);
     void EndEdit();
     bool isFocused() const { return focused_; }
-    void ActivateInputField() { focused_ = true; }
+    void ActivateInputField() { SetFocused(true); }
     void OnPointerClick() override;
-    void OnDisable() override { focused_ = false; }
+    // A field with a limit shows how many characters it holds of how many it takes (the limit
+    // is often set after the field is built, so the counter comes on the first frame it applies).
+    void Update() override;
+    void OnDisable() override { SetFocused(false); }
     std::string HandlerName() const override;
     nlohmann::json Describe() const override { return {{"text", text_}, {"characterLimit", characterLimit}, {"focused", focused_}}; }
 
 private:
     void Refresh();
+    void SetFocused(bool on);
     std::string text_;
+    Ref<Text> counter_;
     bool focused_ = false;
 };
 

@@ -15,6 +15,13 @@ bool Selectable::IsInteractable() const {
     return true;
 }
 
+bool Selectable::DrawsDisabled(const GameObject* o) {
+    for (const GameObject* p = o; p; p = p->parent())
+        for (auto& c : p->components())
+            if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->DrawnDisabled()) return true;
+    return false;
+}
+
 void Toggle::SetIsOn(bool on, bool notify) {
     if (on == isOn_) return;
     if (!on && group && !group->allowSwitchOff) {

@@ -13,7 +13,13 @@ namespace engine {
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool interactable = true;
+    // Whether the control shows the disabled look while it is not interactable; a taken
+    // board cell or a chosen tab turns this off and keeps its own look.
+    bool disabledLook = true;
     Ref<Graphic> targetGraphic;
+    bool DrawnDisabled() const { return !interactable && disabledLook; }
+    // Whether `o` is drawn with the disabled look: it or a control above it shows it.
+    static bool DrawsDisabled(const GameObject* o);
     bool pressed() const { return pressed_; }
     void OnPointerDown() override { pressed_ = true; }
     void OnPointerUp() override { pressed_ = false; }

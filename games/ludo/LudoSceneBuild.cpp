@@ -215,7 +215,9 @@ GameObject* MenuContent(GameObject* parent) {
     init->masterInfoPanel = Ref<GameObject>(BuildMasterInfo(root));
     // Redemption is for players of the online game, so its screen lives in this menu, above everything else.
     GameObject* redeem = Project::Scripts::Redeem::BuildRedeemScreen(root);
-    Project::Scripts::Redeem::BuildRedeemButton(root, redeem)->rect.anchoredPosition = {0, -570};
+    GameObject* redeemButton = Project::Scripts::Redeem::BuildRedeemButton(root, redeem);
+    redeemButton->rect.anchoredPosition = {0, -570};
+    redeemButton->SetSiblingIndex(cfg->gameObject().GetSiblingIndex());  // among the menu's buttons, under every window
     redeem->SetAsLastSibling();
     BuildRateWindow(root, init);
     // Windows open on request only.

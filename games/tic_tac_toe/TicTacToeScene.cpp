@@ -40,6 +40,14 @@ void BuildTicTacToeScene() {
     bg->sprite = "bg/tictactoe";
     bg->size = {10.8f, 19.2f};
     bg->sortingOrder = -20;
+    // A plain square under the board, so its see-through cells show the winning line but
+    // not the background's marks (the board is 960 canvas units wide, 100 above the middle).
+    auto* backing = GameObject::Create("BoardBacking", world);
+    backing->rect.localPosition = {0, 1.0f, 0};
+    auto* plain = backing->AddComponent<SpriteRenderer>();
+    plain->size = {9.8f, 9.8f};
+    plain->color = Color::Rgb(0x124E6E);
+    plain->sortingOrder = -15;
     auto* lineObj = GameObject::Create("WinLine", world);
     auto* line = lineObj->AddComponent<LineRenderer>();
     line->sortingOrder = 10;

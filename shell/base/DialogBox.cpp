@@ -1,6 +1,7 @@
 #include "shell/base/DialogBox.h"
 
 #include "engine/core/GameObject.h"
+#include "shell/BaseScene.h"
 #include "shell/base/AudioManager.h"
 
 namespace Project::Scripts::Base {
@@ -20,12 +21,25 @@ void DialogBox::ShowDialogBox(const std::string& t, const std::string& msg, cons
     SetLabel(button1, btn1);
     SetLabel(button2, btn2);
     if (auto* b2 = button2Object.get()) b2->SetActive(!btn2.empty());
+    if (auto* b1 = button1Object.get()) b1->rect.anchoredPosition.x = btn2.empty() ? 0 : -kPairOffset;
+    auto paint = [](const engine::Ref<engine::Image>& img, const std::string& caption) {
+        if (auto* i = img.get()) i->color = engine::Color::Rgb(RoleOf(caption) == Role::GoAhead ? Palette::kDanger : Palette::kPrimary);
+    };
+    paint(button1Image, btn1);
+    paint(button2Image, btn2);
     callback = std::move(cb);
 }
 
 void DialogBox::ShowDialogBox(const std::string& t, const std::string& msg, const std::string& btn1,
                               std::function<void(const std::string&)> cb) {
     ShowDialogBox(t, msg, btn1, "", std::move(cb));
+}
+
+DialogBox::Role DialogBox::RoleOf(const std::string& caption) {
+    static const char* const kGoAhead[] = {"Yes", "Leave", "Quit", "Exit", "Buy", "Invest", "Withdraw", "Spin", "Watch"};
+    for (const char* c : kGoAhead)
+        if (caption == c) return Role::GoAhead;
+    return Role::Keep;
 }
 
 void DialogBox::ButtonClicked(int btn) {

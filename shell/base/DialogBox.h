@@ -25,6 +25,8 @@ class DialogBox : public Dialog {
 public:
     engine::Ref<engine::Text> title, text, button1, button2;
     engine::Ref<engine::GameObject> button2Object;  // hidden in the one-button form
+    engine::Ref<engine::GameObject> button1Object;  // centred in the one-button form
+    engine::Ref<engine::Image> button1Image, button2Image;
     engine::Ref<engine::GameObject> dialogLayer;    // the parent of all dialogs
     std::function<void(const std::string&)> callback;
 
@@ -33,6 +35,11 @@ public:
     void ShowDialogBox(const std::string& title, const std::string& text, const std::string& btn1,
                        std::function<void(const std::string&)> callback);
     void ButtonClicked(int btn);
+    // What a button does, read from its caption, so every dialog colours it the same way: it goes
+    // ahead (spends, quits, leaves) or it keeps the player where they are.
+    enum class Role { GoAhead, Keep };
+    static Role RoleOf(const std::string& caption);
+    static constexpr float kPairOffset = 200;  // each button's distance from the middle in the two-button form
     void Close() override;
     bool shown() const { return gameObject().activeInHierarchy(); }
 

@@ -20,14 +20,17 @@ GameObject* BuildDialogLayer(GameObject* canvas) {
     text.Size(800, 240).Pos(0, 40);
     Ref<DialogBox> self(dialog);
     auto b1 = ui::Btn(box, "button1", "DialogBox.ButtonClicked:1", [self] { if (self) self->ButtonClicked(1); }, Color::Rgb(Palette::kPrimary))
-                  .Anchor(0.5f, 0).Pivot(0.5f, 0).Size(360, 130).Pos(-200, 50).Caption("Okay");
+                  .Anchor(0.5f, 0).Pivot(0.5f, 0).Size(360, 130).Pos(-DialogBox::kPairOffset, 50).Caption("Okay");
     auto b2 = ui::Btn(box, "button2", "DialogBox.ButtonClicked:2", [self] { if (self) self->ButtonClicked(2); }, Color::Rgb(Palette::kDanger))
-                  .Anchor(0.5f, 0).Pivot(0.5f, 0).Size(360, 130).Pos(200, 50).Caption("Cancel");
+                  .Anchor(0.5f, 0).Pivot(0.5f, 0).Size(360, 130).Pos(DialogBox::kPairOffset, 50).Caption("Cancel");
     dialog->title = Ref<Text>(title.text());
     dialog->text = Ref<Text>(text.text());
     dialog->button1 = Ref<Text>(b1.caption());
     dialog->button2 = Ref<Text>(b2.caption());
     dialog->button2Object = Ref<GameObject>(b2.go);
+    dialog->button1Object = Ref<GameObject>(b1.go);
+    dialog->button1Image = Ref<Image>(b1.image());
+    dialog->button2Image = Ref<Image>(b2.image());
     dialog->dialogLayer = Ref<GameObject>(layer.go);
     // Left active so it wakes and takes the class-wide slot; the layer starts hidden.
     return layer.go;

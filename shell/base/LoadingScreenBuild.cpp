@@ -19,6 +19,7 @@ GameObject* BuildLoadingScreen(GameObject* canvas) {
     fill.go->rect.anchorMax = {0, 1};
     slider->fillRect = Ref<GameObject>(fill.go);
     slider->interactable = false;
+    slider->disabledLook = false;  // a progress bar, not a control
     ls->progressBar = Ref<Slider>(slider);
     return root.go;
 }

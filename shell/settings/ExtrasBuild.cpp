@@ -96,7 +96,7 @@ void BuildRateUs(GameObject* canvas, BaseScreenManager& m) {
     auto* r = dim.go->AddComponent<RateUs>();
     Ref<RateUs> self(r);
     ui::Label(card, "rateTitle", "Enjoying Parlor?", 68, Color::Rgb(Palette::kText)).Pos(0, 270).text()->bold = true;
-    ui::Label(card, "rateStars", "\u2605\u2605\u2605\u2605\u2605", 110, Color::Rgb(0xFFB300)).Pos(0, 110);
+    ui::Label(card, "rateStars", "\u2605\u2605\u2605\u2605\u2605", 110, Color::Rgb(0xC77700)).Pos(0, 110);  // deep amber reads on the white card
     ui::Label(card, "rateText", "Tell us with a rating in the store.", 46, Color::Rgb(0x4A5670)).Pos(0, -40);
     ui::Btn(card, "rateButton", "RateUs.Rate", [self] { if (self) self->Rate(); }, Color::Rgb(0x43A047)).Size(420, 140).Pos(0, -230).Caption("Rate Now");
     ui::Btn(card, "closeButton", "RateUs.Close", [self] { if (self) self->Close(); }, Color::White(), "icon/close").Anchor(1, 1).Size(110, 110).Pos(-70, -70);

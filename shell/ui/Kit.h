@@ -17,7 +17,7 @@ namespace Colors {
 inline constexpr unsigned kPanel = 0xFFF8E7;
 inline constexpr unsigned kInk = 0x2B2B2B;
 inline constexpr unsigned kGreen = 0x43A047;
-inline constexpr unsigned kOrange = 0xFB8C00;
+inline constexpr unsigned kOrange = 0xE65100;  // dark enough for white captions
 inline constexpr unsigned kRed = 0xE5484D;
 inline constexpr unsigned kGold = 0xFFD54F;
 }  // namespace Colors

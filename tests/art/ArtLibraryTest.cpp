@@ -91,7 +91,7 @@ TEST(ArtLibraryTest, PicturesAreCachedPerSizeAndStayPut) {
 }
 
 TEST(ArtLibraryTest, TheNamesTheGamesUseExist) {
-    std::vector<std::string> required = {"dice/neutral", "token/ring", "dot", "board/snakes_ladder", "ludo/board",
+    std::vector<std::string> required = {"dice/neutral", "token/ring", "dot", "board/snakes_ladder", "ludo/board", "ludo/rules/master1", "ludo/rules/master2",
                                          "ludo/highlight", "ttt/x", "ttt/o"};
     for (const char* design : {"Dice Default", "Dice Red", "Dice Yellow", "Dice Green", "Dice Pink", "Dice_Crystal_Blue",
                                "Dice_Crystal_Red", "Crick_Dice_Default", "Crick_Dice_Red", "Crick_Dice_Black",
@@ -133,7 +133,8 @@ TEST(ArtLibraryTest, DesignsOfAFamilyDifferPairwise) {
         {WithPrefix("flag/"), 72, 48, 0.05},    {WithPrefix("snake/"), 40, 160, 0.1},    {WithPrefix("ladder/"), 30, 160, 0.04},
         {WithPrefix("slide/"), 30, 160, 0.1},  {WithPrefix("emoji/"), 64, 64, 0.01},    {WithPrefix("icon/"), 64, 64, 0.03},
         {WithPrefix("bg/"), 54, 96, 0.1},      {WithPrefix("token/"), 64, 64, 0.1},     {WithPrefix("ludo/pawn/"), 48, 60, 0.1},
-        {WithPrefix("ludo/joint/"), 66, 60, 0.1},
+        {WithPrefix("ludo/joint/"), 66, 60, 0.1},       {WithPrefix("snakes_ladder/rules/"), 120, 84, 0.01},
+        {WithPrefix("ludo/rules/"), 100, 100, 0.01},
     };
     std::vector<std::string> dieDesigns;
     for (const auto& n : WithPrefix(""))

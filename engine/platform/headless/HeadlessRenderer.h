@@ -21,6 +21,8 @@ public:
 
     void Render() override { drawer_->Render(); }
     bool SaveScreenshot(const std::string& path, std::string& error) override { return drawer_->SaveScreenshot(path, error); }
+    bool DrawRegion(const Rect& region, const GameObject* hidden, Pixels& out) override { return drawer_->DrawRegion(region, hidden, out); }
+    float DrawnTextSize(const GameObject& o) override { return drawer_->DrawnTextSize(o); }
 
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }

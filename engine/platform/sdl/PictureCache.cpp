@@ -29,13 +29,14 @@ void PictureCache::SetBudget(std::size_t bytes) {
     Trim(bytes);
 }
 
-SDL_Texture* PictureCache::Get(const std::string& name, int w, int h) {
+SDL_Texture* PictureCache::Get(const std::string& name, int w, int h, bool grey) {
     if (w < 1) w = 1;
     if (h < 1) h = 1;
     // A reused probe key keeps the hit path free of allocations.
     probe_.name.assign(name);
     probe_.w = w;
     probe_.h = h;
+    probe_.grey = grey;
     auto it = map_.find(probe_);
     if (it != map_.end()) {
         it->second.lastUsed = frame_;
@@ -46,6 +47,15 @@ SDL_Texture* PictureCache::Get(const std::string& name, int w, int h) {
     e.lastUsed = frame_;
     int pw = 0, ph = 0;
     const uint32_t* px = PictureSource::get ? PictureSource::get(name, w, h, pw, ph) : nullptr;
+    if (px && grey && pw > 0 && ph > 0) {
+        greyed_.assign(px, px + static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph));
+        for (uint32_t& p : greyed_) {
+            const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            const uint32_t l = (r * 54 + g * 183 + b * 19) >> 8;  // lightness by the eye's weights
+            p = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+        }
+        px = greyed_.data();
+    }
     if (px && pw > 0 && ph > 0) {
         // Room is made before the new texture exists, so the cache never holds more than its budget
         // unless the current frame alone needs more.

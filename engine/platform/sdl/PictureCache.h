@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 #include <unordered_map>
 
 namespace engine {
@@ -24,8 +25,9 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // The picture at w x h pixels, or null when the source does not know the name.
-    SDL_Texture* Get(const std::string& name, int w, int h);
+    // The picture at w x h pixels, or null when the source does not know the name;
+    // `grey` gives it in shades of grey of the same lightness (the disabled look).
+    SDL_Texture* Get(const std::string& name, int w, int h, bool grey = false);
     // Drops textures not drawn in the last `keepFrames` frames (resizes, finished scenes).
     void EndFrame(int keepFrames = 120);
     void Clear();
@@ -40,11 +42,12 @@ private:
     struct Key {
         std::string name;
         int w, h;
+        bool grey = false;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return std::hash<std::string>()(k.name) ^ (static_cast<std::size_t>(k.w) * 0x9E3779B1u) ^ (static_cast<std::size_t>(k.h) << 20);
+            return std::hash<std::string>()(k.name) ^ (static_cast<std::size_t>(k.w) * 0x9E3779B1u) ^ (static_cast<std::size_t>(k.h) << 20) ^ (k.grey ? 0x5bd1e995u : 0u);
         }
     };
     struct Entry {
@@ -65,6 +68,7 @@ private:
     std::size_t peakBytes_ = 0;
     std::size_t budget_;
     Key probe_;
+    std::vector<uint32_t> greyed_;
 };
 
 }  // namespace engine

@@ -11,8 +11,10 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Pictures.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Contrast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Selectable.h"
 #include "engine/world/WorldObjects.h"
 
 namespace engine {
@@ -49,7 +51,12 @@ void SdlRenderer::Render() {
     if (present_) SDL_RenderPresent(r_);
 }
 
-void SdlRenderer::DrawFrame() {
+void SdlRenderer::DrawFrame() { DrawFrameIn(nullptr, nullptr); }
+
+void SdlRenderer::DrawFrameIn(const SDL_FRect* region, const GameObject* hidden) {
+    hasRegion_ = region != nullptr;
+    if (region) region_ = *region;
+    hidden_ = hidden;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
     box_ = Letterbox::Fit(w, h);
@@ -57,23 +64,36 @@ void SdlRenderer::DrawFrame() {
     clipSet_ = false;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+    if (hasRegion_) {
+        SDL_Rect area{static_cast<int>(region_.x), static_cast<int>(region_.y), static_cast<int>(region_.w), static_cast<int>(region_.h)};
+        SDL_RenderFillRect(r_, &area);
+    } else {
+        SDL_RenderClear(r_);
+    }
     // The canvas area takes the camera's background; the bars stay black.
     Color bg = Camera::main ? Camera::main->backgroundColor : Color::Black();
     bg.a = 1;
     SDL_FRect canvasPx = ToF(box_.ToPixels(Rect{0, 0, Canvas::kWidth, Canvas::kHeight}));
-    painter_.FillRect(canvasPx, Painter::ToSdl(bg));
     SetClip(canvasPx);
+    painter_.FillRect(canvasPx, Painter::ToSdl(bg));
     DrawWorld();
     DrawCanvases();
     SDL_RenderSetClipRect(r_, nullptr);
     clipSet_ = false;
+    hasRegion_ = false;
+    hidden_ = nullptr;
     pictures_.EndFrame();
     texts_.EndFrame();
     shapes_.EndFrame();
 }
 
-void SdlRenderer::SetClip(const SDL_FRect& clip) {
+void SdlRenderer::SetClip(const SDL_FRect& wanted) {
+    SDL_FRect clip = wanted;
+    if (hasRegion_) {
+        float x0 = std::max(clip.x, region_.x), y0 = std::max(clip.y, region_.y);
+        float x1 = std::min(clip.x + clip.w, region_.x + region_.w), y1 = std::min(clip.y + clip.h, region_.y + region_.h);
+        clip = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
     SDL_Rect c;
     c.x = static_cast<int>(std::lround(clip.x));
     c.y = static_cast<int>(std::lround(clip.y));
@@ -98,9 +118,10 @@ void SdlRenderer::DrawCanvases() {
         auto* text = o->GetComponent<Text>();
         if (img && !img->enabled()) img = nullptr;
         if (text && !text->enabled()) text = nullptr;
-        if (!img && !text) continue;
+        if (o == hidden_ || (!img && !text)) continue;
         float alpha = GroupAlpha(o);
         if (alpha <= 0) continue;
+        const bool disabled = Selectable::DrawsDisabled(o);
         Rect clip = Layout::ClipOf(o);
         if (clip.w <= 0 || clip.h <= 0) continue;
         Rect rect = Layout::RectOf(o);
@@ -110,13 +131,18 @@ void SdlRenderer::DrawCanvases() {
         // Whatever lies wholly outside its clip (scrolled-away rows) costs nothing.
         if (!text && spin.none() && !Overlaps(px, clipPx)) continue;
         SetClip(clipPx);
-        if (img) DrawImage(*o, *img, rect, alpha, spin);
-        if (text) DrawText(*o, *text, rect, alpha, spin, clipPx);
+        if (img) DrawImage(*o, *img, rect, alpha, spin, disabled);
+        if (text) DrawText(*o, *text, rect, disabled ? alpha * kDisabledTextAlpha : alpha, spin, clipPx);
     }
 }
 
-void SdlRenderer::DrawImage(const GameObject&, const Image& img, const Rect& rect, float alpha, const Spin& spin) {
-    SDL_Color c = Painter::ToSdl(img.color, alpha);
+void SdlRenderer::DrawImage(const GameObject&, const Image& img, const Rect& rect, float alpha, const Spin& spin, bool disabled) {
+    Color look = img.color;
+    if (disabled) {
+        // The disabled look: grey of the same lightness, so its labels keep most of their contrast.
+        look = GreyOf(look);
+    }
+    SDL_Color c = Painter::ToSdl(look, alpha);
     if (c.a == 0) return;
     SDL_FRect dst = ToF(box_.ToPixels(rect));
     SDL_Texture* tex = nullptr;
@@ -127,7 +153,7 @@ void SdlRenderer::DrawImage(const GameObject&, const Image& img, const Rect& rec
             float fw = nw * k, fh = nh * k;
             dst = {dst.x + (dst.w - fw) / 2, dst.y + (dst.h - fh) / 2, fw, fh};
         }
-        tex = pictures_.Get(img.sprite, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)));
+        tex = pictures_.Get(img.sprite, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)), disabled);
     }
     if (img.type == Image::Type::Filled && img.fillAmount < 1) {
         float a = Clamp01(img.fillAmount);
@@ -191,15 +217,61 @@ void SdlRenderer::DrawText(const GameObject&, const Text& text, const Rect& rect
     if (a <= 0) return;
     SDL_FRect px = ToF(box_.ToPixels(rect));
     const TextBlock* block = texts_.Get(text, box_.scale, static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h)));
-    if (!block) return;
+    if (!block && !text.caret) return;
     int align = static_cast<int>(text.alignment);
     int h = align % 3, v = align / 3;  // v: 0 upper, 1 middle, 2 lower
-    float x = h == 0 ? px.x : (h == 1 ? px.x + (px.w - block->w) / 2 : px.x + px.w - block->w);
-    float y = v == 0 ? px.y : (v == 1 ? px.y + (px.h - block->h) / 2 : px.y + px.h - block->h);
+    const float bw = block ? static_cast<float>(block->w) : 0, bh = block ? static_cast<float>(block->h) : text.fontSize * box_.scale * 1.2f;
+    float x = h == 0 ? px.x : (h == 1 ? px.x + (px.w - bw) / 2 : px.x + px.w - bw);
+    float y = v == 0 ? px.y : (v == 1 ? px.y + (px.h - bh) / 2 : px.y + px.h - bh);
     // Whole pixels keep glyphs crisp.
-    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(block->w), static_cast<float>(block->h)};
-    if (spin.none() && !Overlaps(dst, clip)) return;
-    painter_.DrawTexture(block->texture, nullptr, dst, Painter::ToSdl(Color::White(), a), spin);
+    SDL_FRect dst{std::round(x), std::round(y), bw, bh};
+    if (spin.none() && !Overlaps(dst, clip) && !text.caret) return;
+    if (block) painter_.DrawTexture(block->texture, nullptr, dst, Painter::ToSdl(Color::White(), a), spin);
+    if (text.caret) {
+        // After the last line's end is close enough for the one-line fields that have a caret.
+        const float ch = text.fontSize * box_.scale * 1.1f;
+        SDL_FRect bar{dst.x + bw + 3 * box_.scale, std::round(dst.y + (bh - ch) / 2), std::max(2.f, 4 * box_.scale), ch};
+        painter_.FillRect(bar, Painter::ToSdl(text.color, a), spin);
+    }
+}
+
+bool SdlRenderer::DrawRegion(const Rect& region, const GameObject* hidden, Pixels& out) {
+    if (!output_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    box_ = Letterbox::Fit(w, h);
+    Rect px = box_.ToPixels(region);
+    int x0 = std::clamp(static_cast<int>(std::floor(px.x)), 0, w), y0 = std::clamp(static_cast<int>(std::floor(px.y)), 0, h);
+    int x1 = std::clamp(static_cast<int>(std::ceil(px.x + px.w)), 0, w), y1 = std::clamp(static_cast<int>(std::ceil(px.y + px.h)), 0, h);
+    out = Pixels{};
+    out.scale = box_.scale;
+    out.x = x0;
+    out.y = y0;
+    out.w = x1 - x0;
+    out.h = y1 - y0;
+    if (out.w <= 0 || out.h <= 0) return true;
+    SDL_FRect area{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(out.w), static_cast<float>(out.h)};
+    DrawFrameIn(&area, hidden);
+    drawn_ = false;  // the surface holds a partial frame now
+    SDL_RenderFlush(r_);
+    SDL_Surface* s = output_;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
+    out.argb.resize(static_cast<size_t>(out.w) * out.h);
+    for (int y = 0; y < out.h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y0 + y) * s->pitch);
+        std::copy(row + x0, row + x1, out.argb.begin() + static_cast<std::ptrdiff_t>(y) * out.w);
+    }
+    if (locked) SDL_UnlockSurface(s);
+    return true;
+}
+
+float SdlRenderer::DrawnTextSize(const GameObject& o) {
+    auto* text = o.GetComponent<Text>();
+    if (!text) return 0;
+    SDL_FRect px = ToF(box_.ToPixels(Layout::RectOf(&o)));
+    const TextBlock* block = texts_.Get(*text, box_.scale, static_cast<int>(std::lround(px.w)), static_cast<int>(std::lround(px.h)));
+    return block ? block->pixelSize / box_.scale : static_cast<float>(text->fontSize);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {

@@ -21,6 +21,8 @@ class Text;
 // window and the headless surface share this code.
 class SdlRenderer : public RenderBackend {
 public:
+    // A control drawn disabled turns grey of the same lightness and its labels fade this much.
+    static constexpr float kDisabledTextAlpha = 0.75f;
     // Does not take ownership of `renderer`; `present` shows each frame (windows).
     SdlRenderer(SDL_Renderer* renderer, bool present);
     ~SdlRenderer() override;
@@ -28,6 +30,9 @@ public:
     void Render() override;
     // Writes the current frame as a PNG (drawn afresh when the output is a window).
     bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+    bool DrawRegion(const Rect& region, const GameObject* hidden, Pixels& out) override;
+    float DrawnTextSize(const GameObject& o) override;
 
     const Letterbox& letterbox() const { return box_; }
     SDL_Renderer* renderer() const { return r_; }
@@ -41,9 +46,11 @@ public:
 
 private:
     void DrawFrame();
+    // Only what lies inside the region is drawn; `hidden_` is left out.
+    void DrawFrameIn(const SDL_FRect* region, const GameObject* hidden);
     void DrawWorld();
     void DrawCanvases();
-    void DrawImage(const GameObject& o, const Image& img, const Rect& rect, float alpha, const Spin& spin);
+    void DrawImage(const GameObject& o, const Image& img, const Rect& rect, float alpha, const Spin& spin, bool disabled);
     void DrawText(const GameObject& o, const Text& text, const Rect& rect, float alpha, const Spin& spin, const SDL_FRect& clip);
     void DrawRounded(SDL_FRect dst, float radius, SDL_Color c, const Spin& spin);
     void SetClip(const SDL_FRect& clip);
@@ -59,6 +66,9 @@ private:
     TextCache texts_;
     ShapeCache shapes_;
     SDL_Rect clip_{};
+    SDL_FRect region_{};
+    bool hasRegion_ = false;
+    const GameObject* hidden_ = nullptr;
     bool clipSet_ = false;
 };
 

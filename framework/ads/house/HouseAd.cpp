@@ -34,10 +34,10 @@ void HouseAd::Build() {
         .Size(820, 260)
         .Pos(0, 60)
         .NoRaycast();
-    ui::Label(card, "adFormat", options_.kind == Sdk::AdKind::Rewarded ? "Watch to the end for your reward" : "Advertisement", 44,
-              Color::Rgb(0xFFE27A))
-        .Pos(0, -300)
-        .NoRaycast();
+    auto format = ui::Label(card, "adFormat", options_.kind == Sdk::AdKind::Rewarded ? "Watch to the end for your reward" : "Advertisement", 44,
+                            Color::Rgb(0xFFE27A));
+    format.Size(820, 80).Pos(0, -300).NoRaycast();
+    format_ = format.text();
     if (options_.test)
         ui::Label(root, "testBadge", "Test Ad", 44, Color::Rgb(0xFFE27A), engine::Text::Align::MiddleLeft)
             .Size(400, 80)
@@ -84,6 +84,8 @@ void HouseAd::RefreshCountdown() {
 void HouseAd::GrantReward() {
     if (rewardEarned_ || options_.kind != Sdk::AdKind::Rewarded) return;
     rewardEarned_ = true;
+    // The promise is kept: the card stops asking the viewer to watch on.
+    if (auto* f = format_.get()) f->text = "Thanks for watching! Close the ad to go on";
     if (options_.onReward) options_.onReward();
 }
 

@@ -56,6 +56,7 @@ private:
     bool rewardEarned_ = false;
     bool finished_ = false;
     engine::Ref<engine::Text> countdown_;
+    engine::Ref<engine::Text> format_;
     engine::Ref<engine::Image> progress_;
 
     static inline engine::Ref<HouseAd> current_;

@@ -161,6 +161,7 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
         auto* b = back.go->AddComponent<Button>();
         b->Bind("GameDiceController.RollDice", Call(dice, [](GameDiceController& d) { d.RollDice(); }));
         b->targetGraphic = Ref<Graphic>(back.image());
+        b->disabledLook = false;  // the arrow says whose roll it is
         dice->button = Ref<Button>(b);
         Project::Scripts::Ui::AddKeyTap(*back.go, "GameDiceController.RollDice");  // Space or Enter rolls too
     }

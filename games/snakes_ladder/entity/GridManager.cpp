@@ -19,6 +19,7 @@ constexpr int kBoardOrder = -10;
 constexpr int kLadderOrder = -6;
 constexpr int kSlideOrder = -5;
 constexpr int kSnakeOrder = -4;
+constexpr int kNumbersOrder = -3;  // above what crosses the squares, under the tokens
 constexpr float kBiteLength = 1.0f;
 constexpr float kHeadLength = 0.6f;
 
@@ -133,6 +134,10 @@ GridManager* BuildBoard(GameObject* parent, const Rules::Board& board) {
     // The picture keeps a frame around its 10 x 10 squares: 104 units across for 100 of squares.
     pic->size = {10.4f * kSquareSize, 10.4f * kSquareSize};
     pic->sortingOrder = kBoardOrder;
+    auto* numbers = GameObject::Create("numbers", root)->AddComponent<engine::SpriteRenderer>();
+    numbers->sprite = "board/snakes_ladder/numbers";
+    numbers->size = pic->size;
+    numbers->sortingOrder = kNumbersOrder;
 
     const Vector2 rootPos = WorldPositionOf(*root);
     for (int i = 0; i < Rules::kPositionCount; ++i) {

@@ -63,8 +63,7 @@ void BuildModePanel(GameObject* menu, MainMenu* mm) {
 void BuildInfoPanel(GameObject* menu, MainMenu* mm) {
     ui::Node box;
     auto panel = Modal(menu, "InfoPanel", 920, 1100, &box);
-    auto pic = ui::Picture(box, "infoPanelImage", "", 300, 300).Pos(0, 300);
-    pic.go->GetComponent<Image>()->color = Color::Rgb(kGreen, 0.15f);
+    auto pic = ui::Picture(box, "infoPanelImage", "", 420, 294).Pos(0, 290);
     mm->infoPanelImage = Ref<Image>(pic.image());
     auto text = ui::Label(box, "infoPanelText", "", 42, Color::Rgb(kInk), Text::Align::UpperCenter);
     text.Pos(0, -140).Size(820, 520);
@@ -77,8 +76,9 @@ void BuildInfoPanel(GameObject* menu, MainMenu* mm) {
 void BuildMainMenu(GameObject* screens) {
     auto menu = Backdrop(screens, "MainMenu", "bg/snakes_ladder/0");
     auto* mm = menu.go->AddComponent<MainMenu>();
+    const char* pictures[] = {"snakes_ladder/rules/classic", "snakes_ladder/rules/adder", "snakes_ladder/rules/slides"};
     for (int i = 0; i < 3; ++i) {
-        mm->infoImages.push_back("board/snakes_ladder");
+        mm->infoImages.push_back(pictures[i]);
         mm->infoTexts.push_back(kRules[i]);
     }
     auto top = ui::Panel(menu, "topBar", Color::Rgb(0x0E1A12, 0.85f)).NoRaycast();

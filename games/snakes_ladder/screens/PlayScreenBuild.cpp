@@ -48,6 +48,7 @@ void BuildSeat(GameObject* play, GamePlay* gp, Core::PlayerManager* pm, ScreenMa
     name.Size(200, 90).Pos(45, 0);
     name.text()->bold = true;
     name.text()->bestFit = true;
+    name.text()->wrap = false;  // a long name shrinks on its line, never breaks in two
     name.text()->minSize = 24;
     gp->playerProfileText.emplace_back(name.text());
 

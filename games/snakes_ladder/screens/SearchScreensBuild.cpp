@@ -45,6 +45,7 @@ void BuildSelection(GameObject* screens, const SceneParts& parts) {
         auto fn = fns[i];
         auto b = Button(screen, std::to_string(i + 2) + "PButton", handlers[i], Call(sel, [fn](Selection& s) { (s.*fn)(); }), std::to_string(i + 2),
                         -280.f + 280.f * static_cast<float>(i), 420, 200, 160, kOrange, 72);
+        b.button()->disabledLook = false;  // the chosen count shows its check mark, not a disabled look
         *slots[i] = Ref<engine::Button>(b.button());
         auto mark = ui::Picture(b, "highlightCircle", "icon/check", 64, 64).Anchor(1, 1).Pos(-10, -10);
         sel->highlightCircle[static_cast<size_t>(i)] = Ref<GameObject>(mark.go);

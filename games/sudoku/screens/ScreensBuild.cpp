@@ -24,7 +24,7 @@ namespace {
 constexpr unsigned kInk = 0x1F2A44;
 constexpr unsigned kBlue = 0x3F7CF4;
 constexpr unsigned kGreen = 0x43A047;
-constexpr unsigned kOrange = 0xFB8C00;
+constexpr unsigned kOrange = 0xE65100;
 constexpr unsigned kRed = 0xE5484D;
 
 template <class T, class F>
@@ -91,7 +91,7 @@ void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager*
     auto* dropdown = dd.go->AddComponent<Dropdown>();
     dropdown->options = {"Easy", "Medium", "Hard"};
     auto cap = ui::Label(dd, "Label", "Easy", 44, Color::Rgb(kInk));
-    cap.Size(280, 90);
+    cap.Fill(4);  // spans the box, so the drop-down's arrow gets its room
     dropdown->captionText = Ref<Text>(cap.text());
     dd.go->AddComponent<Core::DropDownHandler>();
     level->dropdown = Ref<Dropdown>(dropdown);
@@ -158,7 +158,8 @@ void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager*
     auto holder = ui::Panel(play, "bgHolder", Color::Rgb(0x000000, 0.6f));
     auto panel = Box(holder, "box", 900, 620, 0xFFF8E7);
     Title(panel, "bgTitle", "Background", 220, 60, kInk);
-    const char* backgrounds[] = {"bg/sudoku", "bg/menu", "bg/tictactoe", "bg/snakes_ladder/1"};
+    // Light papers only: the page's title, clock and grid are dark ink.
+    const char* backgrounds[] = {"bg/sudoku", "bg/sudoku/mint", "bg/sudoku/peach", "bg/sudoku/lilac"};
     for (int i = 0; i < 4; ++i) {
         const std::string sprite = backgrounds[i];
         Button(panel, "bg" + std::to_string(i), "GamePlay.ChangeBg:" + std::to_string(i), Call(gp, [sprite](GamePlay& g) { g.ChangeBg(sprite); }), "",
@@ -177,6 +178,8 @@ void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager*
 
 void BuildEndScreens(GameObject* screens, ScreenManager* sm) {
     auto* pause = FullScreen<Pause>(screens, "Pause", 0x22324A);
+    // The pause's own card, drawn first so the title, clock and buttons sit on it.
+    Box(&pause->gameObject(), "panel", 820, 860, 0x34496E, 0, 110).Round(48).NoRaycast();
     Title(&pause->gameObject(), "pausedTitle", "Paused", 420, 96);
     auto pauseTime = ui::Label(&pause->gameObject(), "timerTxt", "00:00", 72);
     pauseTime.Size(400, 120).Pos(0, 240);

@@ -37,6 +37,7 @@ GameObject* BuildBoard(const Rules::BoardShape& shape, GameObject* parent) {
             auto x = ui::Picture(cell, "x", "ttt/x", side * 0.86f, side * 0.86f).NoRaycast().Active(false);
             auto o = ui::Picture(cell, "o", "ttt/o", side * 0.86f, side * 0.86f).NoRaycast().Active(false);
             box->text = Ref<Text>(label.text());
+            cell.button()->disabledLook = false;  // a taken cell shows its mark as it is
             box->_boxButton = Ref<Button>(cell.button());
             box->x = Ref<GameObject>(x.go);
             box->o = Ref<GameObject>(o.go);

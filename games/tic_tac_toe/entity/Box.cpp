@@ -23,6 +23,8 @@ void Box::OnClick() {
     const bool isX = mark == "X";
     if (auto* t = text.get()) {
         t->color = isX ? xColor : oColor;
+        // The mark's picture shows it; the letter stays for whoever reads the cell, unseen.
+        if (isX ? x : o) t->color.a = 0;
         t->text = mark;
     }
     Show(x, isX);

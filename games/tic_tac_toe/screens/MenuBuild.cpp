@@ -68,6 +68,7 @@ void BuildPicker(GameObject* menu, Menu* m) {
     picker.go->rect = {};
     picker.Size(520, 120).Pos(0, 260);
     auto* dd = picker.go->AddComponent<Dropdown>();
+    dd->showArrow = false;  // it turns its own arrow picture
     for (int i = 0; i < Rules::kBoardTypes; ++i) dd->options.push_back(Rules::ShapeAt(i)->option);
     auto caption = ui::Label(picker, "caption", "", 54, Color::Rgb(kInk));
     caption.Fill(20);

@@ -100,7 +100,10 @@ void BuildWinScreen(GameObject* screens) {
     auto* win = screen.go->AddComponent<WinScreen>();
     auto winTitle = Title(screen, "winTitle", "Winner!", 560, 110, kGold);
     auto drawnTitle = Title(screen, "drawnTitle", "Game Drawn", 560, 110, 0xB0BEC5);
+    auto lostTitle = Title(screen, "lostTitle", "You Lost", 560, 110, 0xFFCDD2);
+    lostTitle.Active(false);
     win->winTitle = Ref<GameObject>(winTitle.go);
+    win->lostTitle = Ref<GameObject>(lostTitle.go);
     win->drawnTitle = Ref<GameObject>(drawnTitle.go);
     ui::Picture(screen, "winX", "ttt/x", 200, 200).Pos(-130, 300);
     ui::Picture(screen, "winO", "ttt/o", 200, 200).Pos(130, 300);

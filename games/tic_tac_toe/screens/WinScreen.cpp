@@ -24,18 +24,21 @@ engine::Routine WinScreen::EnterAsync(VQScreen*) {
     lm->isGameOver = false;
     const std::string status = lm->gameStatus().value_or("");
     std::string result = status;
-    bool win = true;
-    if (status == Rules::WinStatus('X'))
+    bool win = true, lost = false;
+    if (status == Rules::WinStatus('X')) {
         result = lm->FieldText(0) + " Wins";
-    else if (status == Rules::WinStatus('O'))
+    } else if (status == Rules::WinStatus('O')) {
         result = lm->FieldText(1) + " Wins";
-    else
+        lost = lm->AgainstComputer();  // the computer always plays O
+    } else {
         win = false;
+    }
     if (auto* t = winText.get()) {
         t->text = result;
         t->color = win ? winColor : drawColor;
     }
-    SetActive(winTitle, win);
+    SetActive(winTitle, win && !lost);
+    SetActive(lostTitle, lost);
     SetActive(drawnTitle, !win);
     if (win) Core::Sfx("win");
 }
@@ -66,6 +69,7 @@ nlohmann::json WinScreen::Describe() const {
     return {{"winText", winText ? winText->text : ""},
             {"winColor", winText && winText->color == winColor},
             {"winTitle", shown(winTitle)},
+            {"lostTitle", shown(lostTitle)},
             {"drawnTitle", shown(drawnTitle)}};
 }
 

@@ -12,6 +12,7 @@ class WinScreen : public VQScreen {
 public:
     engine::Ref<engine::Text> winText;
     engine::Ref<engine::GameObject> winTitle, drawnTitle;
+    engine::Ref<engine::GameObject> lostTitle;  // over the computer's win, in place of winTitle
     engine::Color winColor = engine::Color::Rgb(0xFFD54F);
     engine::Color drawColor = engine::Color::Rgb(0xB0BEC5);
 

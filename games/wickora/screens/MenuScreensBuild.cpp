@@ -56,7 +56,8 @@ void BuildMainMenu(GameObject* screens) {
 }
 
 InputField* NameField(GameObject* parent, const std::string& name, float y) {
-    auto field = Box(parent, name, 0xFFFFFF, 560, 100, -110, y);
+    // A row is 980 wide: 30 of margin, the 560 name, 20 of gap, the 340 team picker, 30 of margin.
+    auto field = Box(parent, name, 0xFFFFFF, 560, 100, -180, y);
     field.Round(30);
     auto* input = field.go->AddComponent<InputField>();
     auto label = ui::Label(field, "text", "", 46, Color::Rgb(kInk), Text::Align::MiddleLeft);
@@ -67,7 +68,7 @@ InputField* NameField(GameObject* parent, const std::string& name, float y) {
 }
 
 DropDownHandler* TeamPicker(GameObject* parent, const std::string& name, int selectionIndex, float y) {
-    auto box = Box(parent, name, 0xFFFFFF, 300, 100, 330, y);
+    auto box = Box(parent, name, 0xFFFFFF, 340, 100, 290, y);
     box.Round(30);
     auto* dd = box.go->AddComponent<Dropdown>();
     for (int i = 0; i < Rules::kFlagCount; ++i) dd->options.emplace_back(Rules::FlagTeam(i));
@@ -100,6 +101,13 @@ void BuildSelection(GameObject* screens, const SceneParts& parts) {
     pnp.Caption("Pass & Play", 52, Color::Rgb(kGreen));
     sel->online = Ref<Image>(online.image());
     sel->passNplay = Ref<Image>(pnp.image());
+    sel->onlineCaption = Ref<Text>(online.caption());
+    sel->passNplayCaption = Ref<Text>(pnp.caption());
+    sel->onlineAccent = Color::Rgb(kBlue);
+    sel->passNplayAccent = Color::Rgb(kGreen);
+    // The chosen tab is not pressed again; it shows itself chosen, not disabled.
+    online.button()->disabledLook = false;
+    pnp.button()->disabledLook = false;
     sel->onlineButton = Ref<engine::Button>(online.button());
     sel->passNPlayButton = Ref<engine::Button>(pnp.button());
 
@@ -120,7 +128,7 @@ void BuildSelection(GameObject* screens, const SceneParts& parts) {
     auto feeText = ui::Label(fee, "entryFeeTxt", "100", 64, Color::Rgb(kInk));
     feeText.Pos(0, 10).Size(330, 110).text()->bold = true;
     sel->entryFeeTxt = Ref<Text>(feeText.text());
-    auto reward = ui::Label(fee, "rewardText", "Reward : 200", 46, Color::Rgb(kGreen));
+    auto reward = ui::Label(fee, "rewardText", "Reward : 200", 46, Color::Rgb(0x2E7D32));  // a darker green reads on the panel
     reward.Pos(0, -110).Size(700, 80);
     sel->rewardText = Ref<Text>(reward.text());
 
@@ -128,7 +136,7 @@ void BuildSelection(GameObject* screens, const SceneParts& parts) {
     auto p1 = Box(screen, "entryPanel1", kPanel, 980, 160, 0, 20, 0.9f);
     p1.Round(36);
     sel->entryPanel1 = Ref<GameObject>(p1.go);
-    auto namePanel = Box(p1, "playerNamePanel", 0xFFFFFF, 560, 100, -110, 0);
+    auto namePanel = Box(p1, "playerNamePanel", 0xFFFFFF, 560, 100, -180, 0);
     namePanel.Round(30);
     sel->playerNamePanel = Ref<GameObject>(namePanel.go);
     auto base = ui::Label(namePanel, "playerNameBase", "", 46, Color::Rgb(kInk), Text::Align::MiddleLeft);
@@ -169,7 +177,7 @@ void BuildMultiplayer(GameObject* screens) {
     auto me = ui::Picture(screen, "playerAvatar", "Avatar_1", 280, 280).Pos(-250, 150);
     mp->playerAvatar = Ref<Image>(me.image());
     mp->playerText = Ref<Text>(ui::Label(screen, "playerText", "", 52).Pos(-250, -40).Size(420, 90).text());
-    Title(screen, "vs", "VS", 150, 90, kRed);
+    Title(screen, "vs", "VS", 150, 90, kGold);
     auto them = ui::Picture(screen, "opponentAvatar", "Avatar_2", 280, 280).Pos(250, 150);
     mp->opponentAvatar = Ref<Image>(them.image());
     mp->opponentText = Ref<Text>(ui::Label(screen, "opponentText", "???", 52).Pos(250, -40).Size(420, 90).text());

@@ -49,11 +49,12 @@ void Selection::SetStakeButton(const engine::Ref<engine::Button>& button, const 
 }
 
 void Selection::SetModeButton(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Image>& image, const std::string& sprite,
-                              bool selected) {
+                              bool selected, const engine::Ref<engine::Text>& caption, engine::Color accent) {
     if (auto* i = image.get()) {
         i->sprite = sprite;
-        i->color = selected ? opacColor : normalColor;
+        i->color = selected ? accent : normalColor;
     }
+    if (auto* c = caption.get()) c->color = selected ? normalColor : accent;
     Interactable(button, !selected);
 }
 
@@ -65,8 +66,8 @@ void Selection::OnOnline() {
     Click();
     SetActive(entryFeePanel, true);
     if (auto* lm = Level()) lm->gameMode = Rules::kOnline;
-    SetModeButton(onlineButton, online, onlineSel, true);
-    SetModeButton(passNPlayButton, passNplay, passNplaySprite, false);
+    SetModeButton(onlineButton, online, onlineSel, true, onlineCaption, onlineAccent);
+    SetModeButton(passNPlayButton, passNplay, passNplaySprite, false, passNplayCaption, passNplayAccent);
     Tint(continueBtn, normalColor);
     SetActive(entryPanel2, false);
     SetStakeButton(decrementButton, decrementImage, false);
@@ -81,8 +82,8 @@ void Selection::OnPassNPlay() {
     Click();
     SetActive(entryFeePanel, false);
     if (auto* lm = Level()) lm->gameMode = Rules::kPassNPlay;
-    SetModeButton(onlineButton, online, onlineSprite, false);
-    SetModeButton(passNPlayButton, passNplay, passNplaySel, true);
+    SetModeButton(onlineButton, online, onlineSprite, false, onlineCaption, onlineAccent);
+    SetModeButton(passNPlayButton, passNplay, passNplaySel, true, passNplayCaption, passNplayAccent);
     Tint(continueBtn, normalColor);
     SetActive(entryPanel2, true);
     SetActive(entryPanel1, true);
@@ -95,8 +96,8 @@ void Selection::NoneSelected() {
     SetActive(entryFeePanel, false);
     SetActive(entryPanel2, false);
     SetActive(entryPanel1, false);
-    SetModeButton(onlineButton, online, onlineSprite, false);
-    SetModeButton(passNPlayButton, passNplay, passNplaySprite, false);
+    SetModeButton(onlineButton, online, onlineSprite, false, onlineCaption, onlineAccent);
+    SetModeButton(passNPlayButton, passNplay, passNplaySprite, false, passNplayCaption, passNplayAccent);
     Tint(continueBtn, opacColor);
     Interactable(continueButton, false);
 }

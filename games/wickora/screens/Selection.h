@@ -14,6 +14,9 @@ class Selection : public VQScreen {
 public:
     engine::Ref<engine::GameObject> entryPanel2, entryPanel1;  // the name and team panels
     engine::Ref<engine::Image> online, passNplay;              // the mode buttons' pictures
+    engine::Ref<engine::Text> onlineCaption, passNplayCaption;
+    // A chosen mode tab is filled with its colour under a white caption; the other is white.
+    engine::Color onlineAccent = engine::Color::White(), passNplayAccent = engine::Color::White();
     std::string onlineSprite, onlineSel, passNplaySprite, passNplaySel;
     engine::Ref<engine::GameObject> entryFeePanel;
     engine::Ref<engine::Text> entryFeeTxt, rewardText;
@@ -46,7 +49,7 @@ private:
     void ShowFee();
     void SetStakeButton(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Image>& image, bool on);
     void SetModeButton(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Image>& image, const std::string& sprite,
-                       bool selected);
+                       bool selected, const engine::Ref<engine::Text>& caption = {}, engine::Color accent = engine::Color::White());
 };
 
 }  // namespace Wickora::Scripts::Screens

@@ -114,6 +114,8 @@ TEST_F(HouseAdNetworkTest, ClosingWithTheButtonForfeitsTheRewardUntilTheAdWasWat
         ASSERT_TRUE(overlay && overlay->visible());
         Run(c.watchSeconds);
         EXPECT_FALSE(reward.has_value());
+        const std::string format = HouseAd::Current()->gameObject().Find("adFormat")->GetComponent<engine::Text>()->text;
+        EXPECT_EQ(format == "Watch to the end for your reward", !c.expected) << "the card no longer asks for what is already done: " << format;
         TapClose();
         Frames(2);
         EXPECT_FALSE(HouseAd::Current());

@@ -51,7 +51,8 @@ TEST(SpinWheelScenario, ACoinSectorPaysAndLocksTheWheelForThreeHoursAcrossAResta
     EXPECT_TRUE(shown == "03:00:00" || shown == "02:59:59") << shown;
     EXPECT_FALSE(app.Ok("find", {{"target", "spinText"}})["active"].get<bool>());
 
-    app.Ok("tap", {{"target", "SpinWheel.OnSpin"}});
+    EXPECT_FALSE(app.Ok("find", {{"target", "SpinWheel.OnSpin"}})["interactable"].get<bool>()) << "Spin looks and is disabled while locked";
+    EXPECT_FALSE(app.Do("tap", {{"target", "SpinWheel.OnSpin"}})["ok"].get<bool>());
     EXPECT_FALSE(Wheel(app)["isStarted"].get<bool>()) << "a locked wheel does not turn";
 
     app.Ok("back");

@@ -1,3 +1,4 @@
+#include <set>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,4 +225,19 @@ TEST(SnakesLadderLocal, ABittenTokenStaysHiddenUntilTheBiteEndsAndTheTurnWaitsFo
     WaitForTurn(app, 1);
     EXPECT_EQ(Seats(app)["seats"][0]["progressWayCount"], Landing(level, from, bite));
     EXPECT_LT(Landing(level, from, bite), head);
+}
+
+TEST(SnakesLadderLocal, EachModesInfoShowsItsOwnRulesPictureInFullColour) {
+    AppHarness app;
+    OpenGame(app);
+    std::set<std::string> pictures;
+    for (int mode = 0; mode < 3; ++mode) {
+        app.Ok("tap", {{"target", "MainMenu.OnInfoClicked:" + std::to_string(mode)}});
+        json pic = app.Ok("find", {{"target", "infoPanelImage"}});
+        EXPECT_TRUE(pic["active"].get<bool>());
+        EXPECT_EQ(pic["color"][3].get<double>(), 1.0) << "the picture is not faded out";
+        pictures.insert(pic["sprite"].get<std::string>());
+        app.Ok("tap", {{"target", "MainMenu.OnInfoClose"}});
+    }
+    EXPECT_EQ(pictures, (std::set<std::string>{"snakes_ladder/rules/classic", "snakes_ladder/rules/adder", "snakes_ladder/rules/slides"}));
 }

@@ -206,7 +206,7 @@ TEST(SudokuFlow, ScenesStartCleanAndTheBackgroundChooserFreezesTime) {
     app.Ok("advance", {{"seconds", 5}});
     EXPECT_EQ(ClockText(app), "00:00");
     app.Ok("tap", {{"target", "GamePlay.ChangeBg:1"}});
-    EXPECT_EQ(Play(app)["background"], "bg/menu");
+    EXPECT_EQ(Play(app)["background"], "bg/sudoku/mint");
     app.Ok("advance", {{"seconds", 1}});
     EXPECT_EQ(ClockText(app), "00:01");
     app.Ok("back");

@@ -93,6 +93,7 @@ TEST(TicTacToePassAndPlay, NamesReachTheWinTextAfterTheLineAndTwoSeconds) {
     EXPECT_TRUE(win["winColor"].get<bool>());
     EXPECT_TRUE(win["winTitle"].get<bool>());
     EXPECT_FALSE(win["drawnTitle"].get<bool>());
+    EXPECT_FALSE(win["lostTitle"].get<bool>()) << "between two players nobody has lost to the computer";
     EXPECT_TRUE(Has(Sounds(app), "win"));
     EXPECT_EQ(State(app, "WinLineHandler")["positionCount"], 0);
     EXPECT_FALSE(Level(app)["isGameOver"].get<bool>()) << "cleared when the win screen is entered";

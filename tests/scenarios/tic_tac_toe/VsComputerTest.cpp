@@ -41,7 +41,10 @@ TEST(TicTacToeVsComputer, EasyPlaysTheQueuedCellAndItsWinNamesTheComputer) {
     level = Level(app);
     EXPECT_EQ(level["gameStatus"], " Player O Wins");
     WaitForScreen(app, "WinScreen", 2.2);
-    EXPECT_EQ(State(app, "WinScreen")["winText"], "Computer Wins");
+    json result = State(app, "WinScreen");
+    EXPECT_EQ(result["winText"], "Computer Wins");
+    EXPECT_TRUE(result["lostTitle"].get<bool>()) << "a loss reads as one";
+    EXPECT_FALSE(result["winTitle"].get<bool>());
 
     // Play again keeps the computer and its level.
     app.Ok("tap", {{"target", "WinScreen.PlayAgain"}});

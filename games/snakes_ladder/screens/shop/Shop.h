@@ -1,5 +1,6 @@
 #pragma once
 #include "games/dice_race/ShopScreen.h"
+#include "shell/ui/Kit.h"
 #include "games/snakes_ladder/screens/ScreenManager.h"
 #include "games/snakes_ladder/screens/shop/DicePanel.h"
 #include "games/snakes_ladder/screens/shop/PiecePanel.h"
@@ -10,7 +11,7 @@ namespace Snakes_Ladder::Scripts::Screens {
 class Shop : public DiceRace::ShopScreen<VQScreen, DicePanel, PiecePanel> {
     PARLOR_COMPONENT(Shop)
 public:
-    Shop() : ShopScreen("Snake&Ladder", engine::Color::Rgb(0xFB8C00)) {}
+    Shop() : ShopScreen("Snake&Ladder", engine::Color::Rgb(Project::Scripts::Ui::Colors::kOrange)) {}
     void OnBack() override;
 };
 

@@ -9,7 +9,7 @@ namespace Project::Games::Wickora::Scripts {
 class Shop : public DiceRace::ShopScreen<VQScreen, DicePanel, PiecePanel> {
     PARLOR_COMPONENT(Shop)
 public:
-    Shop() : ShopScreen("Wickora", engine::Color::Rgb(0xF9A825)) {}
+    Shop() : ShopScreen("Wickora", engine::Color::Rgb(0xB36B00)) {}  // dark enough for white tab labels
     void OnBack() override;
 };
 
