@@ -69,6 +69,11 @@ grep -q '"Initializing module safely : CoreConfig"' <<<"$answers" || fail "parlo
 if grep -q '"ok":false' <<<"$answers"; then fail "a request failed: $answers"; fi
 [ -s "$tmp/shot.png" ] || fail "no screenshot from the installed app"
 
+# The tools run from there too; the content builder reads the installed files by default.
+"$root/usr/bin/parlor-content" --out "$tmp/content" >"$tmp/content.log" 2>&1 || fail "parlor-content: $(cat "$tmp/content.log")"
+[ -s "$tmp/content/catalog.json" ] || fail "parlor-content wrote no catalogue"
+"$root/usr/bin/parlor-inject" --help >/dev/null || fail "parlor-inject --help"
+
 "$root/usr/bin/parlor-roomd" --host 127.0.0.1 --port 0 --config "$tmp/none.json" >"$tmp/roomd.out" 2>"$tmp/roomd.err" &
 roomd_pid=$!
 for _ in $(seq 100); do
