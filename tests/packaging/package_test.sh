@@ -58,8 +58,15 @@ cd "$tmp"
 version=$("$root/usr/bin/parlor" --version)
 grep -q '[0-9]' <<<"$version" || fail "parlor --version printed '$version'"
 
+# Past the first start to the menu, then into a game, as a person would.
 answers=$(printf '%s\n' \
-  '{"cmd":"advance","seconds":2}' \
+  '{"cmd":"step","frames":2}' \
+  '{"cmd":"tap","target":"BaseScreenManager.OnWelcomeOfferClose"}' \
+  '{"cmd":"wait","for":{"screen":"Base:DailyRewards"},"timeout":3}' \
+  '{"cmd":"back"}' \
+  '{"cmd":"wait","for":{"screen":"Base:BaseMenu"},"timeout":3}' \
+  '{"cmd":"tap","target":"BaseMenuController.OnSnakeLadderClicked"}' \
+  '{"cmd":"wait","for":{"screen":"Snakes_Ladder:MainMenu"},"timeout":10}' \
   '{"cmd":"screenshot","path":"'"$tmp"'/shot.png"}' \
   '{"cmd":"log.take"}' \
   '{"cmd":"quit"}' | "$root/usr/bin/parlor" --automation --data-dir "$tmp/data" --seed 1 2>"$tmp/parlor.err") \
@@ -67,6 +74,7 @@ answers=$(printf '%s\n' \
 grep -q "\"Shipped files from $root/usr/share/parlor/assets\"" <<<"$answers" || fail "parlor did not use the installed files: $answers"
 grep -q '"Initializing module safely : CoreConfig"' <<<"$answers" || fail "parlor did not read its module list: $answers"
 if grep -q '"ok":false' <<<"$answers"; then fail "a request failed: $answers"; fi
+if grep -q '"level":"error"' <<<"$answers"; then fail "the installed parlor logged errors: $answers"; fi
 [ -s "$tmp/shot.png" ] || fail "no screenshot from the installed app"
 
 # The tools run from there too; the content builder reads the installed files by default.
