@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"
+#include "engine/core/ShippedFiles.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -33,18 +34,6 @@
 namespace parlor {
 
 namespace {
-std::filesystem::path DefaultAssetsDir() {
-    // An installed or copied tree keeps assets beside bin/; a build tree points at the sources.
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (auto candidate : {exe.parent_path() / "../share/parlor/assets", exe.parent_path() / "../../assets"}) {
-            if (std::filesystem::exists(candidate / "config", ec)) return std::filesystem::weakly_canonical(candidate, ec);
-        }
-    }
-    return PARLOR_SOURCE_ASSETS;
-}
-
 bool ApplySetting(const std::string& kv, std::string& error) {
     auto eq = kv.find('=');
     if (eq == std::string::npos || eq == 0) {
@@ -75,11 +64,12 @@ bool AppSession::Start(const AppOptions& o, std::string& error) {
         if (!ApplySetting(kv, error)) return false;
     if (o.automation) engine::Settings::Set("automation", true);
     if (!engine::Settings::Load(o.configFile, error)) return false;
-    if (!engine::Settings::Has("assets_dir")) engine::Settings::Set("assets_dir", DefaultAssetsDir().string());
+    if (!engine::Settings::Has("assets_dir")) engine::Settings::Set("assets_dir", engine::ShippedAssetsDir().string());
     engine::Application::isDebugBuild = engine::Settings::GetBool("debug_build", false);
 
     engine::Log::SetStderr(!engine::Settings::GetBool("quiet", false));
     engine::Log::OpenFile(o.dataDir / "logs");
+    engine::Log::Info("Shipped files from " + engine::Settings::GetString("assets_dir"));
     if (!engine::PlayerPrefs::Open(o.dataDir / "prefs.db")) {
         // Starting on an empty store would show a new player over a save that is still there.
         error = "cannot open the saved progress " + (o.dataDir / "prefs.db").string() + " : " +

@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libenet-dev libcli11-dev libstb-dev libhiredis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth ca-certificates curl openssl python3 python3-aiosmtpd redis-server
+  dpkg-dev file desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

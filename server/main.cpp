@@ -3,10 +3,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ShippedFiles.h"
 #include "server/EnetServer.h"
 #include "server/cluster/ClusterConfig.h"
 #include "server/cluster/RedisLobby.h"
@@ -51,6 +55,19 @@ int main(int argc, char** argv) {
     app.add_option("--config", config, "settings file (default $XDG_CONFIG_HOME/parlor/settings.json)");
     CLI11_PARSE(app, argc, argv);
     options.service.graceMs = static_cast<Millis>(grace * 1000);
+
+    // The Ludo board it referees ships with it: installed beside it, or in the source tree.
+    const auto board = engine::FindShippedFile("ludo/board.json");
+    if (!board) {
+        std::cerr << "parlor-roomd: the Ludo board (ludo/board.json) is in none of:";
+        for (const auto& dir : engine::ShippedAssetsCandidates()) std::cerr << " " << dir.string();
+        std::cerr << "\n";
+        return 1;
+    }
+    if (std::ifstream in(*board); nlohmann::json::parse(in, nullptr, false).is_discarded()) {
+        std::cerr << "parlor-roomd: the Ludo board " << board->string() << " is not valid JSON\n";
+        return 1;
+    }
 
     cluster::ClusterSettings settings;
     std::string error;
@@ -102,6 +119,7 @@ int main(int argc, char** argv) {
     std::signal(SIGUSR1, OnStatsSignal);
     // Tests and supervisors wait for this line: the port is bound once it is printed.
     std::printf("parlor-roomd listening on %s:%u\n", server.hostName().c_str(), static_cast<unsigned>(server.port()));
+    std::printf("parlor-roomd Ludo board %s\n", board->string().c_str());
     if (redisLobby) std::printf("parlor-roomd cluster node %s at %s\n", redisLobby->nodeId().c_str(), redisLobby->address().c_str());
     std::fflush(stdout);
     auto statsMs = static_cast<std::int64_t>(statsEvery * 1000);

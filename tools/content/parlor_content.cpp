@@ -6,20 +6,18 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/ShippedFiles.h"
 #include "framework/remote/content/ContentCatalog.h"
-
-#ifndef PARLOR_SOURCE_ASSETS
-#define PARLOR_SOURCE_ASSETS "assets"
-#endif
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     using namespace VQX::RemoteContent;
     CLI::App app{"Builds Parlor's downloadable content: DIR/catalog.json and the files of every group"};
     std::string out;
-    std::string assets = PARLOR_SOURCE_ASSETS;
+    // The shipped files: installed beside this program, or the source tree's.
+    std::string assets = engine::ShippedAssetsDir().string();
     app.add_option("--out", out, "Directory to write the catalogue and group files into")->required();
-    app.add_option("--assets", assets, "The assets directory to build from");
+    app.add_option("--assets", assets, "The assets directory to build from")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     std::string error;

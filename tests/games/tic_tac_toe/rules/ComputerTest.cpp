@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/tic_tac_toe/rules/Computer.h"
+#include "games/tic_tac_toe/rules/ThreatSearch.h"
 
 using namespace Tic_Tac_Toe::Scripts::Rules;
 
@@ -189,4 +190,52 @@ TEST(TicTacToeComputer, HardTurnsItsOwnOpenRunIntoTwoThreats) {
     ASSERT_TRUE(move);
     ASSERT_TRUE(m.Place(*move).placed);
     EXPECT_GE(WinningCells(m, 'O').size(), 2u) << "played " << move->row << "," << move->col;
+}
+
+namespace {
+// Whether `opp`, to move, has a mark after which it has a forced win that no reply removes.
+bool HasUnanswerableMove(const Match& m, char opp) {
+    ThreatBoard b(m.grid(), m.shape().run);
+    const char me = Opponent(opp);
+    auto forced = [&b](char side) {
+        SearchBudget budget{1000000};
+        return ForcedWin(b, side, 12, budget).has_value();
+    };
+    for (int c = 0; c < b.cells(); ++c) {
+        if (b.At(c) != kEmpty) continue;
+        b.Set(c, opp);
+        bool unanswerable = forced(opp) && !forced(me);
+        for (int r = 0; r < b.cells() && unanswerable; ++r) {
+            if (b.At(r) != kEmpty) continue;
+            b.Set(r, me);
+            unanswerable = forced(opp);
+            b.Set(r, kEmpty);
+        }
+        b.Set(c, kEmpty);
+        if (unanswerable) return true;
+    }
+    return false;
+}
+}  // namespace
+
+TEST(TicTacToeComputer, HardLeavesThePlayerNoMoveThatMakesAnUnanswerableThreat) {
+    // Games in which a Hard that only looked for the player's forced wins lost: its next move let
+    // X make two runs one short of a threat at once.
+    struct Case {
+        BoardType type;
+        std::vector<Cell> moves;
+    };
+    const Case cases[] = {
+        {BoardType::Seven, {{5, 2}, {5, 3}, {4, 1}}},
+        {BoardType::Nine, {{6, 3}, {6, 4}, {5, 2}, {7, 4}, {4, 3}, {3, 4}, {5, 3}, {3, 3}, {7, 3}, {8, 3}, {5, 4}, {5, 5}, {5, 1}, {5, 0}, {6, 2}}},
+    };
+    for (auto& c : cases) {
+        Match m(c.type);
+        for (Cell cell : c.moves) ASSERT_TRUE(m.Place(cell).placed);
+        ASSERT_EQ(m.toMove(), 'O');
+        auto move = HardMove(m);
+        ASSERT_TRUE(move);
+        m.Place(*move);
+        EXPECT_FALSE(HasUnanswerableMove(m, 'X')) << ShapeOf(c.type).name << ": played " << move->row << "," << move->col;
+    }
 }
