@@ -93,19 +93,24 @@ engine::Routine Ads_Core::RewardedSequence(std::function<void(bool)> afterAd) {
         if (afterAd) afterAd(false);
         co_return;
     }
+    // Held for the notice or the show only, so a caller may ask again from its own afterAd.
     struct Running {
         Running() { rewardedRunning_ = true; }
         ~Running() { rewardedRunning_ = false; }
-    } running;
+    };
     if (!slot->IsReady()) {
-        auto notice = Core::Dialogbox::ShowNoticeAsync(kNoVideoTitle, kNoVideoText, kNoVideoButton, nullptr);
-        co_await notice;
+        {
+            Running running;
+            auto notice = Core::Dialogbox::ShowNoticeAsync(kNoVideoTitle, kNoVideoText, kNoVideoButton, nullptr);
+            co_await notice;
+        }
         if (afterAd) afterAd(false);
         co_return;
     }
     // Reported exactly once: by the ad's own finish, or as no reward when the show ended without one.
     auto reported = std::make_shared<bool>(false);
     {
+        Running running;
         FinishedSubscription subscription([afterAd, reported](bool reward) {
             if (*reported) return;
             *reported = true;

@@ -45,6 +45,11 @@ void FullDisk::Fill() {
     ::close(fd);
 }
 
+bool FullDisk::ReadOnly(bool on) {
+    const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (on ? MS_RDONLY : 0);
+    return ::mount("tmpfs", dir_.c_str(), "tmpfs", flags, nullptr) == 0;
+}
+
 void FullDisk::Free() {
     std::error_code ec;
     std::filesystem::remove(dir_ / kFiller, ec);

@@ -21,6 +21,8 @@ public:
     void Fill();
     // Removes the filler: space is back.
     void Free();
+    // Remounts the disk read-only, or writable again.
+    bool ReadOnly(bool on);
 
 private:
     std::filesystem::path dir_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -71,32 +72,42 @@ std::pair<int, std::string> RunCommandLine(const fs::path& dataDir) {
 }
 }  // namespace
 
-TEST(FullDisk, AStartOnAFullDiskRefusesToRunAndTheSaveIsThereOnceSpaceIsBack) {
-    TempDir tmp;
-    FullDisk disk(tmp.path() / "data");
-    if (!disk.mounted()) GTEST_SKIP() << disk.why();
-    {
-        AppHarness app(On(disk.dir()));
-        PastFirstStart(app);
-        SpinFiveHundred(app);
-        EXPECT_EQ(Coins(app), 3000);
+TEST(FullDisk, AStartOnAFullOrReadOnlyDiskRefusesToRunAndTheSaveIsThereOnceTheDiskIsBack) {
+    struct Case {
+        const char* how;
+        std::function<void(FullDisk&)> spoil, mend;
+    } cases[] = {
+        {"full disk", [](FullDisk& d) { d.Fill(); }, [](FullDisk& d) { d.Free(); }},
+        {"read-only disk", [](FullDisk& d) { ASSERT_TRUE(d.ReadOnly(true)); }, [](FullDisk& d) { ASSERT_TRUE(d.ReadOnly(false)); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir tmp;
+        FullDisk disk(tmp.path() / "data");
+        if (!disk.mounted()) GTEST_SKIP() << disk.why();
+        {
+            AppHarness app(On(disk.dir()));
+            PastFirstStart(app);
+            SpinFiveHundred(app);
+            EXPECT_EQ(Coins(app), 3000);
+        }
+        c.spoil(disk);
+
+        auto [code, out] = RunCommandLine(disk.dir());
+        EXPECT_NE(code, 0) << "no fresh player over a save that is still there";
+        nlohmann::json line = nlohmann::json::parse(out.substr(0, out.find('\n')), nullptr, false);
+        EXPECT_EQ(line.value("ok", true), false) << out;
+        std::string error = line.value("error", "");
+        EXPECT_NE(error.find("prefs.db"), std::string::npos) << error;
+        EXPECT_NE(error.find("untouched"), std::string::npos) << error;
+        EXPECT_FALSE(AnythingMovedAside(disk.dir()));
+
+        c.mend(disk);
+        AppHarness again(On(disk.dir()));
+        again.Ok("step", {{"frames", 2}});
+        EXPECT_EQ(Coins(again), 3000);
+        EXPECT_FALSE(AnythingMovedAside(disk.dir()));
     }
-    disk.Fill();
-
-    auto [code, out] = RunCommandLine(disk.dir());
-    EXPECT_NE(code, 0) << "no fresh player over a save that is still there";
-    nlohmann::json line = nlohmann::json::parse(out.substr(0, out.find('\n')), nullptr, false);
-    EXPECT_EQ(line.value("ok", true), false) << out;
-    std::string error = line.value("error", "");
-    EXPECT_NE(error.find("prefs.db"), std::string::npos) << error;
-    EXPECT_NE(error.find("untouched"), std::string::npos) << error;
-    EXPECT_FALSE(AnythingMovedAside(disk.dir()));
-
-    disk.Free();
-    AppHarness again(On(disk.dir()));
-    again.Ok("step", {{"frames", 2}});
-    EXPECT_EQ(Coins(again), 3000);
-    EXPECT_FALSE(AnythingMovedAside(disk.dir()));
 }
 
 TEST(FullDisk, ProgressThatCannotBeStoredIsToldOnceAndStoredWhenSpaceIsBack) {
