@@ -146,6 +146,10 @@ void EnetServer::Send(PeerId peer, const std::string& bytes, bool reliable) {
     if (enet_peer_send(it->second.peer, reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
 }
 
+void EnetServer::Flush() {
+    if (host_) enet_host_flush(host_);
+}
+
 void EnetServer::Drop(PeerId peer) {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return;

@@ -66,6 +66,7 @@ public:
 
     void Send(PeerId peer, const std::string& bytes, bool reliable) override;
     void Drop(PeerId peer) override;
+    void Flush() override;
 
 private:
 

@@ -375,9 +375,11 @@ ErrorCode RoomService::Enter(Client& c, Room& room, bool created) {
     c.room = room.name;
     c.actor = m.actor;
     c.inLobby = false;
-    Relist(room);
     SendBytes(c.peer, joined, true);
     Broadcast(room, Op::PlayerConnected, {{"player", PlayerJson(room.members.back())}}, m.actor);
+    // The joiner and the room hear of it first; the listing (a Redis write in a cluster) follows.
+    transport_.Flush();
+    Relist(room);
     return ErrorCode::None;
 }
 
