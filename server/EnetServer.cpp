@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 
 #include <enet/enet.h>
@@ -12,6 +13,8 @@
 namespace parlor::rooms {
 
 namespace {
+thread_local EnetServer* t_servicing = nullptr;  // the server whose host is being serviced on this thread
+std::uint64_t SenderKey(const ENetAddress& a) { return (static_cast<std::uint64_t>(a.host) << 16) | a.port; }
 std::mutex g_enetMutex;
 int g_enetUsers = 0;
 bool g_enetOk = false;
@@ -80,6 +83,7 @@ bool EnetServer::Start(std::string& error) {
     // Nothing larger than one message is reassembled, and a peer's undelivered data stays small.
     host_->maximumPacketSize = kMaxMessageBytes;
     host_->maximumWaitingData = 64 * 1024;
+    host_->intercept = &EnetServer::Intercept;
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;
@@ -87,8 +91,22 @@ bool EnetServer::Start(std::string& error) {
     return true;
 }
 
+int EnetServer::Intercept(ENetHost* host, ENetEvent*) {
+    EnetServer* self = t_servicing;
+    if (!self || self->banned_.empty()) return 0;
+    auto it = self->banned_.find(SenderKey(host->receivedAddress));
+    if (it == self->banned_.end()) return 0;
+    if (SteadyMillis() >= it->second) {
+        self->banned_.erase(it);
+        return 0;
+    }
+    ++self->bannedDatagrams_;
+    return 1;  // dropped unread
+}
+
 void EnetServer::Service(int timeoutMs) {
     if (!host_) return;
+    t_servicing = this;
     ENetEvent ev;
     int r = enet_host_service(host_, &ev, static_cast<enet_uint32>(timeoutMs));
     while (r > 0) {
@@ -128,8 +146,11 @@ void EnetServer::Service(int timeoutMs) {
     if (now - lastTick_ >= 50) {
         service_->Tick(now);
         lastTick_ = now;
+        if (banned_.size() > 4096)
+            for (auto it = banned_.begin(); it != banned_.end();) it = it->second <= now ? banned_.erase(it) : std::next(it);
     }
     enet_host_flush(host_);
+    t_servicing = nullptr;
 }
 
 void EnetServer::Forget(PeerId id) {
@@ -144,6 +165,16 @@ void EnetServer::Send(PeerId peer, const std::string& bytes, bool reliable) {
     if (it == peers_.end()) return;
     ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (enet_peer_send(it->second.peer, reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
+}
+
+void EnetServer::Flush() {
+    if (host_) enet_host_flush(host_);
+}
+
+void EnetServer::DropAbusive(PeerId peer) {
+    auto it = peers_.find(peer);
+    if (it != peers_.end() && options_.abuseBanMs > 0) banned_[SenderKey(it->second.peer->address)] = SteadyMillis() + options_.abuseBanMs;
+    Drop(peer);
 }
 
 void EnetServer::Drop(PeerId peer) {
@@ -175,7 +206,8 @@ std::string EnetServer::StatsLine() const {
         first = false;
     }
     line += "), unanswered refusals " + std::to_string(st.refusalsUnsent) + ", dropped peers: no hello " + std::to_string(st.droppedNoHello) +
-            ", malformed burst " + std::to_string(st.droppedMalformed) + ", addresses at the per-address limit " + std::to_string(AddressesAtLimit()) + ", rss " +
+            ", malformed burst " + std::to_string(st.droppedMalformed) + ", addresses at the per-address limit " + std::to_string(AddressesAtLimit()) +
+            ", datagrams ignored from dropped flooders " + std::to_string(bannedDatagrams_) + ", rss " +
             std::to_string(ResidentKiB()) + " KiB";
     return line;
 }

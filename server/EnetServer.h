@@ -9,6 +9,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace parlor::rooms {
 
@@ -40,7 +41,10 @@ public:
         std::size_t maxClients = 4095;
         // Several players may share a home address, but one address never takes every slot (ENet refuses the rest).
         std::size_t maxPerAddress = 16;
-        std::uint32_t silenceTimeoutMs = 10000;  // a peer that sends nothing (not even ENet's pings) for this long is dropped
+        std::uint32_t silenceTimeoutMs = 10000;
+        // A sender (address and port) dropped for a malformed burst is ignored this long, so its
+        // reconnects cost the server nothing; others behind the same address are not affected.
+        std::int64_t abuseBanMs = 10000;  // a peer that sends nothing (not even ENet's pings) for this long is dropped
         ServiceConfig service;
     };
     explicit EnetServer(Options options, std::unique_ptr<ILobby> lobby = nullptr);
@@ -66,6 +70,8 @@ public:
 
     void Send(PeerId peer, const std::string& bytes, bool reliable) override;
     void Drop(PeerId peer) override;
+    void DropAbusive(PeerId peer) override;
+    void Flush() override;
 
 private:
 
@@ -82,6 +88,9 @@ private:
     void Forget(PeerId id);
     std::unordered_map<PeerId, Peer> peers_;
     std::unordered_map<std::uint32_t, std::size_t> perAddress_;
+    std::unordered_map<std::uint64_t, std::int64_t> banned_;  // address << 16 | port -> until
+    std::uint64_t bannedDatagrams_ = 0;
+    static int Intercept(_ENetHost* host, _ENetEvent* event);
 
     PeerId nextPeer_ = 1;
     std::int64_t lastTick_ = 0;

@@ -14,6 +14,8 @@ public:
     explicit RateLimit(Config c) : config_(c), tokens_(c.burst) {}
     // Takes one request at time `nowMs`; false when the bucket is empty.
     bool Take(std::int64_t nowMs);
+    // Whether Take would succeed at `nowMs`, without taking anything.
+    bool Ready(std::int64_t nowMs) const;
 
 private:
     Config config_;

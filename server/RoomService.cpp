@@ -40,6 +40,10 @@ void RoomService::OnReceive(PeerId peer, const std::uint8_t* data, std::size_t s
     if (it == clients_.end()) return;
     ++stats_.received;
     now_ = now;
+    // A client past its property-change rate is answered from the header alone, before any parsing.
+    if (size >= 2 && data[0] == kProtocolVersion && data[1] == static_cast<std::uint8_t>(Op::SetPlayer) && it->second.hello &&
+        !it->second.setPlayer.Ready(now))
+        return Refuse(peer, Op::SetPlayer, ErrorCode::RateLimited);
     Decoded d = Decode(data, size);
     if (!d.ok()) {
         Op op = size >= 2 ? static_cast<Op>(data[1]) : Op::Hello;
@@ -57,7 +61,9 @@ bool RoomService::Malformed(Client& c, Op op, ErrorCode code) {
     ++stats_.malformed;
     if (!c.malformed.Take(now_)) {
         ++stats_.droppedMalformed;
-        DropPeer(c.peer);  // `c` is gone after this line
+        PeerId peer = c.peer;
+        transport_.DropAbusive(peer);
+        if (clients_.count(peer)) OnDisconnect(peer, now_);  // `c` is gone after this line
         return false;
     }
     Refuse(c.peer, op, code);
@@ -375,9 +381,11 @@ ErrorCode RoomService::Enter(Client& c, Room& room, bool created) {
     c.room = room.name;
     c.actor = m.actor;
     c.inLobby = false;
-    Relist(room);
     SendBytes(c.peer, joined, true);
     Broadcast(room, Op::PlayerConnected, {{"player", PlayerJson(room.members.back())}}, m.actor);
+    // The joiner and the room hear of it first; the listing (a Redis write in a cluster) follows.
+    transport_.Flush();
+    Relist(room);
     return ErrorCode::None;
 }
 
@@ -431,9 +439,10 @@ void RoomService::Tick(Millis now) {
     now_ = now;
     lobby_.Renew(now);
     // Connections that never say hello would hold their slots for as long as they liked.
+    // A few hundred at a time: thousands dropped in one instant would all come back in one instant.
     std::vector<PeerId> silent;
     for (auto& [peer, c] : clients_)
-        if (!c.hello && now - c.connectedAt >= config_.helloTimeoutMs) silent.push_back(peer);
+        if (!c.hello && now - c.connectedAt >= config_.helloTimeoutMs && silent.size() < 256) silent.push_back(peer);
     for (PeerId peer : silent) {
         ++stats_.droppedNoHello;
         DropPeer(peer);

@@ -25,6 +25,11 @@ public:
     virtual void Send(PeerId peer, const std::string& bytes, bool reliable) = 0;
     // Ends a connection the service no longer wants (a client that rejoined from a new one).
     virtual void Drop(PeerId peer) = 0;
+    // Ends a connection that flooded the service with malformed packets; its sender may be kept
+    // out for a while.
+    virtual void DropAbusive(PeerId peer) { Drop(peer); }
+    // Puts what was sent on the wire now, before slower work (the shared lobby's writes) is done.
+    virtual void Flush() {}
 };
 
 // What a room may hold, so that its whole state always fits one JoinedRoom message.

@@ -44,7 +44,74 @@ const RoomPlayer* RoomState::Player(int actor) const {
 
 RoomClient::RoomClient() { enetOk_ = Enet().ok(); }
 
-RoomClient::~RoomClient() { DestroyHost(); }
+RoomClient::~RoomClient() {
+    DestroyHost();
+    DestroyWarm();
+}
+
+void RoomClient::DestroyWarm() {
+    for (auto& l : warm_) {
+        if (l.peer) enet_peer_disconnect_now(l.peer, 0);
+        if (l.host) enet_host_destroy(l.host);
+    }
+    warm_.clear();
+}
+
+void RoomClient::ParkCurrent() {
+    if (!host_) return;
+    if (peer_ && IsConnectedAndReady()) {
+        if (warm_.size() >= kWarmLinks) {
+            // The oldest goes; the first server is kept, since rejoins and returns go through it.
+            auto victim = std::find_if(warm_.begin(), warm_.end(), [&](const Link& l) { return l.hostName != homeHost_ || l.port != homePort_; });
+            if (victim == warm_.end()) victim = warm_.begin();
+            if (victim->peer) enet_peer_disconnect_now(victim->peer, 0);
+            if (victim->host) enet_host_destroy(victim->host);
+            warm_.erase(victim);
+        }
+        warm_.push_back({host_, peer_, hostName_, port_});
+        host_ = nullptr;
+        peer_ = nullptr;
+        return;
+    }
+    DestroyHost();
+}
+
+bool RoomClient::TakeWarm(const std::string& host, std::uint16_t port) {
+    auto it = std::find_if(warm_.begin(), warm_.end(), [&](const Link& l) { return l.hostName == host && l.port == port; });
+    if (it == warm_.end()) return false;
+    Link l = *it;
+    warm_.erase(it);
+    ParkCurrent();
+    host_ = l.host;
+    peer_ = l.peer;
+    hostName_ = l.hostName;
+    port_ = l.port;
+    status_ = Status::ConnectedToMaster;
+    inLobby_ = true;
+    return true;
+}
+
+void RoomClient::ServiceWarm() {
+    // A warm connection only waits: whatever comes on it is dropped, and one that is lost goes quietly.
+    for (std::size_t i = 0; i < warm_.size();) {
+        Link& l = warm_[i];
+        ENetEvent ev;
+        int r = 0;
+        bool lost = false;
+        while ((r = enet_host_service(l.host, &ev, 0)) > 0) {
+            if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+            if (ev.type == ENET_EVENT_TYPE_DISCONNECT) lost = true;
+        }
+        if (lost || r < 0) {
+            if (!lost && l.peer) enet_peer_reset(l.peer);
+            enet_host_destroy(l.host);
+            warm_.erase(warm_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        enet_host_flush(l.host);
+        ++i;
+    }
+}
 
 void RoomClient::DestroyHost() {
     if (peer_) enet_peer_disconnect_now(peer_, 0);
@@ -58,6 +125,7 @@ bool RoomClient::Connect(const std::string& host, std::uint16_t port, const std:
     gameVersion_ = gameVersion;
     nick_ = nickname;
     handOver_.reset();
+    DestroyWarm();
     reconnecting_ = reconnectFailed_ = false;
     if (!Open(host, port)) return false;
     homeHost_ = host;
@@ -93,6 +161,7 @@ bool RoomClient::Open(const std::string& host, std::uint16_t port) {
 
 void RoomClient::Disconnect() {
     DestroyHost();
+    DestroyWarm();
     status_ = Status::Disconnected;
     inLobby_ = false;
     pending_ = 0;
@@ -110,6 +179,9 @@ void RoomClient::DropConnection() {
     peer_ = nullptr;
     if (host_) enet_host_destroy(host_);
     host_ = nullptr;
+    for (auto& l : warm_)
+        if (l.peer) enet_peer_reset(l.peer);
+    DestroyWarm();
     status_ = Status::Disconnected;
     inLobby_ = false;
     pending_ = 0;
@@ -145,6 +217,8 @@ void RoomClient::Service() {
                 std::string bytes = parlor::rooms::Encode(Op::Hello, hello);
                 ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
                 if (enet_peer_send(peer_, 0, p) != 0) enet_packet_destroy(p);
+                // On a hand-over the requests follow the hello at once: the server takes them in order.
+                if (handOver_ && !handOver_->returning) SendHandOverRequests();
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE: {
@@ -159,6 +233,7 @@ void RoomClient::Service() {
     }
     if (host_ && r < 0) LinkLost(status_ == Status::Connecting ? "cannot reach the room server" : "connection lost");
     if (host_) enet_host_flush(host_);
+    ServiceWarm();
 }
 
 bool RoomClient::SendOp(Op op, const json& body, bool expectsAnswer, bool reliable) {
@@ -310,6 +385,7 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             Answered();
             reconnecting_ = false;
             // Properties set while connecting had nowhere to go; each new server gets them all.
+            if (handOver_ && handOver_->sent) return;  // its requests went out with the hello
             if (!playerProps_.empty()) SendOp(Op::SetPlayer, {{"props", playerProps_}}, false);
             if (handOver_) return ContinueHandOver();
             if (rejoining_) {
@@ -466,7 +542,41 @@ void RoomClient::BeginHandOver(const json& b) {
     Answered();
     if (!parsed || (h.op != Op::JoinRandom && h.op != Op::JoinRoom && h.op != Op::Rejoin)) return FailHandOver(h);
     handOver_ = h;
-    if (!Open(addr.substr(0, colon), static_cast<std::uint16_t>(port))) LinkLost("cannot reach the room server");
+    std::string host = addr.substr(0, colon);
+    auto p16 = static_cast<std::uint16_t>(port);
+    // A server this client has been to before is still connected: the join goes straight there.
+    if (TakeWarm(host, p16)) {
+        handOver_->sent = true;
+        SendOp(h.op == Op::Rejoin ? Op::Rejoin : Op::JoinRoom,
+               h.op == Op::Rejoin ? json{{"room", rejoinRoom_}, {"actor", rejoinActor_}, {"token", rejoinToken_}, {"since", lastEventSeq_}}
+                                  : json{{"name", h.room}, {"claim", h.claim}},
+               true);
+        return;
+    }
+    ParkCurrent();
+    if (!Open(host, p16)) LinkLost("cannot reach the room server");
+}
+
+void RoomClient::SendHandOverRequests() {
+    // Sent while the connection is still Connecting, so straight onto the peer, in order after the hello.
+    auto send = [&](Op op, const json& body) {
+        std::string bytes = parlor::rooms::Encode(op, body);
+        if (bytes.empty()) return false;
+        ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (enet_peer_send(peer_, 0, p) != 0) {
+            enet_packet_destroy(p);
+            return false;
+        }
+        return true;
+    };
+    if (!playerProps_.empty()) send(Op::SetPlayer, {{"props", playerProps_}});
+    // The lobby is joined on every server passed through, without telling anyone.
+    if (send(Op::JoinLobby, json::object())) ++silentLobbyJoins_;
+    bool sent = handOver_->op == Op::Rejoin
+                    ? send(Op::Rejoin, {{"room", rejoinRoom_}, {"actor", rejoinActor_}, {"token", rejoinToken_}, {"since", lastEventSeq_}})
+                    : send(Op::JoinRoom, {{"name", handOver_->room}, {"claim", handOver_->claim}});
+    if (sent) ++pending_;
+    handOver_->sent = true;
 }
 
 void RoomClient::ContinueHandOver() {
@@ -501,6 +611,13 @@ void RoomClient::FailHandOver(const HandOver& h) {
 void RoomClient::LinkLost(const std::string& cause) {
     if (handOver_ && !handOver_->returning) {
         handOver_->returning = true;
+        handOver_->sent = false;
+        DestroyHost();
+        // Back to the first server: still connected, it hears nothing and the join fails at once.
+        if (TakeWarm(homeHost_, homePort_)) {
+            pending_ = 0;  // what was owed came on the lost connection; the first server owes nothing
+            return FailHandOver(*std::exchange(handOver_, std::nullopt));
+        }
         if (Open(homeHost_, homePort_)) return;
     }
     handOver_.reset();
@@ -513,6 +630,7 @@ void RoomClient::Dropped(const std::string& cause) {
     peer_ = nullptr;
     if (host_) enet_host_destroy(host_);
     host_ = nullptr;
+    DestroyWarm();
     status_ = Status::Disconnected;
     inLobby_ = false;
     pending_ = 0;

@@ -134,7 +134,25 @@ private:
         parlor::rooms::Op op = parlor::rooms::Op::JoinRoom;
         std::string room, claim;
         bool returning = false;
+        bool sent = false;  // hello and the join went out together with the connection
     };
+    // A connection kept open to a server the client was handed to (or came from), so the next
+    // hand-over there costs no new connection. Each has its own socket, so an error on one says
+    // nothing about the others.
+    struct Link {
+        _ENetHost* host = nullptr;
+        _ENetPeer* peer = nullptr;
+        std::string hostName;
+        std::uint16_t port = 0;
+    };
+    static constexpr std::size_t kWarmLinks = 4;
+    // The current connection joins the warm ones (it has said hello); nothing is closed.
+    void ParkCurrent();
+    // Makes the warm connection to host:port the current one; false when there is none.
+    bool TakeWarm(const std::string& host, std::uint16_t port);
+    void ServiceWarm();
+    void DestroyWarm();
+    void SendHandOverRequests();
     bool Open(const std::string& host, std::uint16_t port);
     void BeginHandOver(const nlohmann::json& body);
     void ContinueHandOver();
@@ -159,6 +177,7 @@ private:
     std::string homeHost_;
     std::uint16_t homePort_ = 0;
     std::optional<HandOver> handOver_;
+    std::vector<Link> warm_;
     int silentLobbyJoins_ = 0;  // lobby joins made on the way through a hand-over, not reported
     bool reconnecting_ = false, reconnectFailed_ = false;
     RoomState room_;

@@ -29,6 +29,7 @@ public:
     // Its exit code, 128 + the signal when killed, or -1 when it does not end in time.
     int Wait(double seconds);
     bool running() const { return pid_ > 0; }
+    int pid() const { return pid_; }  // for reading its figures in /proc
 
 private:
     Options options_;

@@ -211,6 +211,42 @@ JoinTimes JoinRandom(const std::vector<std::uint16_t>& ports, int rounds) {
     return t;
 }
 
+// One joiner goes round the servers: each room it joins is on another server than the one it is
+// on, so every join is a hand-over; after the first round every server is one it knows (warm).
+std::vector<double> WarmJoins(const std::vector<std::uint16_t>& ports, int rounds) {
+    std::size_t n = ports.size();
+    std::vector<std::unique_ptr<Player>> creators(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        creators[i] = std::make_unique<Player>();
+        Ready(*creators[i], ports[i], "warmcreator" + std::to_string(i));
+    }
+    Player b;
+    Ready(b, ports[0], "warmjoiner");
+    std::vector<double> warm;
+    std::size_t current = 0;
+    for (int r = 0; r < rounds + static_cast<int>(n); ++r) {
+        std::size_t host = (current + 1) % n;
+        Player& a = *creators[host];
+        std::string key = "warm" + std::to_string(r);
+        int aj = a.c.joined;
+        a.client.CreateRoom("", Options(key, 2));
+        Pump({&a}, [&] { return a.c.joined > aj; });
+        int bj = b.c.joined;
+        auto t0 = Clock::now();
+        b.client.JoinRandomRoom({{"m", key}});
+        bool joined = Pump({&a, &b}, [&] { return b.c.joined > bj; });
+        auto t1 = Clock::now();
+        if (joined && r >= static_cast<int>(n)) warm.push_back(Ms(t0, t1));
+        int al = a.c.left, bl = b.c.left;
+        a.client.LeaveRoom();
+        b.client.LeaveRoom();
+        Pump({&a, &b}, [&] { return a.c.left > al && b.c.left > bl && b.client.PendingRequests() == 0; });
+        current = host;
+    }
+    if (b.c.dropped) std::fprintf(stderr, "warm joins: the joiner was disconnected %d times\n", b.c.dropped);
+    return warm;
+}
+
 // Rooms of 4 spread over the servers, every member sending unreliable events as fast as its
 // thread goes round; delivered events per second over `seconds`.
 double Throughput(const std::vector<std::uint16_t>& ports, int rooms, double seconds, int threads) {
@@ -344,6 +380,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     JoinTimes one1, three1;
+    std::vector<double> warm;
     double single, three;
     {
         Node one(nullptr);
@@ -353,11 +390,16 @@ int main(int argc, char** argv) {
     {
         Node a(&redis), b(&redis), c(&redis);
         three1 = JoinRandom({a.port, b.port, c.port}, rounds);
+        warm = WarmJoins({a.port, b.port, c.port}, rounds);
         three = Throughput({a.port, b.port, c.port}, 60, 3, 6);
     }
     auto goal = [](double single99, double cluster99) { return cluster99 <= 2 * single99 && cluster99 <= 20 ? "met" : "not met"; };
     std::printf("join-random request, p50/p99: one server %.2f/%.2f ms, across servers (with the hand-over) %.2f/%.2f ms (<= 2x, <= 20 ms: %s)\n",
                 P50(one1.join), P99(one1.join), P50(three1.join), P99(three1.join), goal(P99(one1.join), P99(three1.join)));
+    std::printf("join-random across servers, p50/p99: first hand-over to a server %.2f/%.2f ms (<= 0.5 ms: %s), to a server already "
+                "connected %.2f/%.2f ms (<= 2x one server: %s)\n",
+                P50(three1.join), P99(three1.join), P99(three1.join) <= 0.5 ? "met" : "not met", P50(warm), P99(warm),
+                P99(warm) <= 2 * P99(one1.join) ? "met" : "not met");
     std::printf("search from a fresh connection, p50/p99: one server %.2f/%.2f ms, across servers %.2f/%.2f ms (<= 2x, <= 20 ms: %s)\n",
                 P50(one1.search), P99(one1.search), P50(three1.search), P99(three1.search), goal(P99(one1.search), P99(three1.search)));
     std::printf("events delivered per second in rooms of 4: one server %.0f, three servers %.0f, ratio %.2f (goal >= 2.5)\n", single, three,

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <regex>
+
 #include "tests/server/cluster/ClusterTesting.h"
 #include "tests/support/RoomApp.h"
 #include "tests/support/RoomTesting.h"
@@ -135,4 +137,49 @@ TEST_F(ClusterProcessTest, AKilledServerLeavesTheLobbyWithinItsTimeToLiveAndTheO
     y.client.RaiseEvent(172, 5);
     ASSERT_TRUE(PumpUntil([&] { return !x.rec.events.empty(); }, {&x.client, &y.client})) << "the other server's match goes on";
     EXPECT_EQ(x.rec.disconnected + y.rec.disconnected, 0);
+}
+
+namespace {
+long long PeersOf(RoomdProcess& node) {
+    node.proc->Signal(SIGUSR1);
+    std::string line;
+    std::smatch m;
+    while (node.proc->ReadLine(line, 5))
+        if (std::regex_search(line, m, std::regex("^parlor-roomd stats: peers ([0-9]+)"))) return std::stoll(m[1]);
+    return -1;
+}
+}  // namespace
+
+TEST_F(ClusterProcessTest, AClientHandedBackAndForthKeepsOneConnectionToEachServer) {
+    RoomdProcess na(redis, 3), nb(redis, 3);
+    ASSERT_FALSE(na.address.empty() || nb.address.empty());
+    auto port = [](const std::string& address) { return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))); };
+    TestRoomClient w(port(na.address), "W"), x(port(nb.address), "X"), y(port(na.address), "Y");
+    Online::RoomOptions o;
+    o.maxPlayers = 2;
+    o.lobbyKeys = {"m"};
+    // The rooms are on nb, na, nb in turn: every join is a hand-over from the server y is on.
+    TestRoomClient* creators[] = {&x, &w, &x};
+    for (int round = 0; round < 3; ++round) {
+        TestRoomClient& c = *creators[round];
+        o.props = {{"m", "k" + std::to_string(round)}};
+        int cj = c.rec.joined;
+        c.client.CreateRoom("", o);
+        ASSERT_TRUE(c.Pump([&] { return c.rec.joined > cj; }));
+        y.client.JoinRandomRoom({{"m", "k" + std::to_string(round)}});
+        ASSERT_TRUE(PumpUntil([&] { return y.rec.joined == round + 1; }, {&c.client, &y.client})) << round;
+        EXPECT_EQ(y.client.CurrentRoom()->name, c.client.CurrentRoom()->name);
+        int cl = c.rec.left, yl = y.rec.left;
+        c.client.LeaveRoom();
+        y.client.LeaveRoom();
+        ASSERT_TRUE(PumpUntil([&] { return c.rec.left > cl && y.rec.left > yl; }, {&c.client, &y.client}));
+    }
+    EXPECT_EQ(y.rec.connected, 1);
+    EXPECT_EQ(y.rec.lobby, 1);
+    EXPECT_EQ(y.rec.disconnected, 0);
+    EXPECT_EQ(y.rec.randomFailed + y.rec.joinFailed, 0);
+    // Each server has its creator and y, once: no connection was opened twice or dropped.
+    PumpUntil([] { return false; }, {&w.client, &x.client, &y.client}, 0.2);
+    EXPECT_EQ(PeersOf(na), 2);
+    EXPECT_EQ(PeersOf(nb), 2);
 }
