@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/base/BaseManager.h"
+#include "shell/base/LoadingScreen.h"
 
 namespace Project::Scripts::Base {
 
@@ -30,6 +31,7 @@ class ContentManager : public BaseManager {
     PARLOR_COMPONENT(ContentManager)
 public:
     LoadMode loadMode = LoadMode::Local;
+    engine::Ref<LoadingScreen> loadingScreen;  // the shell canvas's, wired where the base scene is built
     static inline engine::Ref<ContentManager> Instance;
 
     void LoadContent(const std::string& sceneName, bool local);
