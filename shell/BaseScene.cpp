@@ -13,8 +13,11 @@
 #include "shell/base/GameManager.h"
 #include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
+#include "shell/menu/MenuBuild.h"
+#include "shell/profile/ProfileMenu.h"
 #include "shell/screens/BaseScreenManager.h"
 #include "shell/screens/Gameplay.h"
+#include "shell/settings/ExtrasBuild.h"
 
 namespace Project::Scripts::Base {
 
@@ -23,9 +26,10 @@ using namespace engine;
 namespace {
 GameObject* Manager(const std::string& name) { return GameObject::Create(name); }
 
-void BuildManagers() {
+// Returns the content manager it made, for the loading screen it shows.
+ContentManager* BuildManagers() {
     Manager("GameManager")->AddComponent<GameManager>();
-    Manager("ContentManager")->AddComponent<ContentManager>();
+    auto* content = Manager("ContentManager")->AddComponent<ContentManager>();
     Manager("InputManager")->AddComponent<InputManager>();
 
     auto* audioObj = Manager("AudioManager");
@@ -40,13 +44,28 @@ void BuildManagers() {
 
     auto* player = Manager("PlayerData")->AddComponent<Entity::PlayerData>();
     for (int i = 1; i <= 12; ++i) player->profileAvatars.push_back("Avatar_" + std::to_string(i));
+    return content;
+}
+
+// A slot's screen: a registered builder's, else the shell's own, else the registry's stand-in.
+GameObject* BuildScreen(const std::string& slot, GameObject* parent) {
+    if (ShellScreens::IsRegistered(slot)) return ShellScreens::Build(slot, parent);
+    if (slot == "BaseMenu") return BuildBaseMenuScreen(parent);
+    if (slot == "Credit") return BuildCreditScreen(parent);
+    if (slot == "Gameplay") {
+        auto g = ui::Group(parent, "Gameplay");
+        g.go->AddComponent<Screens::Gameplay>();
+        return g.go;
+    }
+    if (slot == "ProfileMenu") return Screens::BuildProfileMenuScreen(parent);
+    return ShellScreens::Build(slot, parent);
 }
 }  // namespace
 
 void BuildBaseScene() {
     // The framework root lives for the whole process; it starts its modules on first use.
     VQX::Core::VQXManager::Instance();
-    BuildManagers();
+    ContentManager* content = BuildManagers();
 
     // Above every game's canvas: the shell's dialogs, loading screen and profile show over games.
     auto canvas = ui::CanvasRoot("BaseCanvas", 100);
@@ -54,13 +73,15 @@ void BuildBaseScene() {
 
     // The seven screens, active at creation so each fills its registry slot.
     auto screens = ui::Group(canvas, "screens");
-    for (const char* slot : Screens::BaseScreen::kSlots) ShellScreens::Build(slot, screens.go);
+    for (const char* slot : Screens::BaseScreen::kSlots) BuildScreen(slot, screens.go);
 
     auto utilObj = GameObject::Create("Utility");
     auto* utility = utilObj->AddComponent<Utility>();
-    ShellScreens::BuildExtras(canvas.go, *manager, *utility);
+    BuildExtras(canvas.go, *manager, *utility);
 
     manager->loadingScreen = Ref<LoadingScreen>(BuildLoadingScreen(canvas)->GetComponent<LoadingScreen>());
+    // A later build of the base scene makes duplicates of both, which go at once; the first pair stays.
+    content->loadingScreen = manager->loadingScreen;
     GameObject* dialog = BuildDialogLayer(canvas);
     manager->dialog = Ref<GameObject>(dialog);
     manager->dialogBox = Ref<DialogBox>(dialog->GetComponentInChildren<DialogBox>(true));

@@ -1,24 +1,11 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "shell/Palette.h"
 
 namespace Project::Scripts::Base {
 
 // Builds the base scene "Base": the persistent shell managers, the shell canvas with
 // its screens, dialog layer, loading screen, settings and rate-us panels.
 void BuildBaseScene();
-
-// Parts of the canvas, each in its own file.
-engine::GameObject* BuildDialogLayer(engine::GameObject* canvas);
-engine::GameObject* BuildLoadingScreen(engine::GameObject* canvas);
-
-// Colours of the shell's look, used by every shell panel.
-namespace Palette {
-inline constexpr unsigned kBackground = 0x1F2A44;
-inline constexpr unsigned kPanel = 0xFFFFFF;
-inline constexpr unsigned kAccent = 0xFFB300;
-inline constexpr unsigned kPrimary = 0x3F7CF4;
-inline constexpr unsigned kDanger = 0xE5484D;
-inline constexpr unsigned kText = 0x243049;
-}  // namespace Palette
 
 }  // namespace Project::Scripts::Base

@@ -3,10 +3,7 @@
 #include <map>
 
 #include "engine/ui/Build.h"
-#include "shell/BaseScene.h"
-#include "shell/menu/MenuBuild.h"
-#include "shell/profile/ProfileMenu.h"
-#include "shell/screens/Gameplay.h"
+#include "shell/Palette.h"
 #include "shell/screens/TitledScreen.h"
 
 namespace Project::Scripts::Base {
@@ -29,16 +26,10 @@ GameObject* Titled(GameObject* parent, const std::string& name, const std::strin
 
 void ShellScreens::Register(const std::string& slot, Builder builder) { Registered()[slot] = std::move(builder); }
 
+bool ShellScreens::IsRegistered(const std::string& slot) { return Registered().count(slot) != 0; }
+
 GameObject* ShellScreens::Build(const std::string& slot, GameObject* parent) {
     if (auto it = Registered().find(slot); it != Registered().end()) return it->second(parent);
-    if (slot == "BaseMenu") return BuildBaseMenuScreen(parent);
-    if (slot == "Credit") return BuildCreditScreen(parent);
-    if (slot == "Gameplay") {
-        auto g = ui::Group(parent, "Gameplay");
-        g.go->AddComponent<Screens::Gameplay>();
-        return g.go;
-    }
-    if (slot == "ProfileMenu") return Screens::BuildProfileMenuScreen(parent);
     if (slot == "DailyRewards") return Titled<Screens::DailyRewards>(parent, "DailyRewards", "Daily Rewards");
     if (slot == "Bank") return Titled<Screens::Bank>(parent, "Bank", "Bank");
     if (slot == "SpinWheel") return Titled<Screens::SpinWheel>(parent, "SpinWheel", "Spin Wheel");

@@ -111,3 +111,16 @@ void Analytics_Core::NetworkResponseStatus(const std::string& url, const std::st
 std::string Analytics_Core::PlatformText() { return Core::VQXManager::IsTV() ? "TV" : "Mobile"; }
 
 }  // namespace VQX::Analytics
+
+namespace {
+// The session is timed from the framework manager's start and quit, whatever modules are listed.
+const bool kSessionTimed = [] {
+    using VQX::Analytics::Analytics_Core;
+    VQX::Core::VQXManager::OnStarted().AddListener([](bool firstLaunch) {
+        if (firstLaunch) Analytics_Core::FirstLaunch();
+        Analytics_Core::GameSessionTime(true);
+    });
+    VQX::Core::VQXManager::OnQuitting().AddListener([] { Analytics_Core::GameSessionTime(false); });
+    return true;
+}();
+}  // namespace

@@ -11,13 +11,11 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/FrameworkSetup.h"
 #include "framework/core/CoreConfig.h"
 #include "framework/core/Device.h"
 #include "framework/core/ModuleFactory.h"
 #include "framework/core/PlayerInfo.h"
 #include "framework/core/http/HttpClient.h"
-#include "framework/analytics/Analytics_Core.h"
 
 namespace VQX::Core {
 
@@ -130,15 +128,24 @@ void VQXManager::Initialize() {
     engine::Application::quitting.push_back([self] {
         if (!self) return;
         engine::PlayerPrefs::Save();
-        Analytics::Analytics_Core::GameSessionTime(false);
+        OnQuitting().Invoke();
     });
 
     // A module may edit the list while it starts; the ones listed now are the ones started.
     const auto listed = modules;
     for (const auto& module : listed) InitModuleSafely(module);
 
-    if (PlayerInfo::LaunchCount() == 1) Analytics::Analytics_Core::FirstLaunch();
-    Analytics::Analytics_Core::GameSessionTime(true);
+    OnStarted().Invoke(PlayerInfo::LaunchCount() == 1);
+}
+
+engine::Event<bool>& VQXManager::OnStarted() {
+    static engine::Event<bool> started;
+    return started;
+}
+
+engine::Event<>& VQXManager::OnQuitting() {
+    static engine::Event<> quitting;
+    return quitting;
 }
 
 void VQXManager::InitModuleSafely(const std::shared_ptr<Module>& module) {
@@ -159,7 +166,7 @@ void VQXManager::OnDestroy() {
 std::string VQXManager::ModulesFile() { return engine::Settings::GetString("assets_dir") + "/config/modules.json"; }
 
 std::vector<std::shared_ptr<Module>> VQXManager::LoadModules(const std::string& file) {
-    VQX::RegisterModuleKinds();
+    // The kinds are registered by the layer's setup (VQX::RegisterModuleKinds), which the app calls first.
     std::vector<std::shared_ptr<Module>> list;
     std::ifstream in(file);
     if (!in) {

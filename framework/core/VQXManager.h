@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Event.h"
 #include "framework/core/DeviceType.h"
 #include "framework/core/Module.h"
 
@@ -49,6 +50,10 @@ public:
     static const std::string& CurrentSceneLocation() { return currentSceneLocation_; }
     // Stores the location, then lets the ads layer show or hide the banner registered for it.
     static void RegisterSceneLocation(const std::string& location);
+    // Raised once the modules have started (true on the first launch) and when the app quits;
+    // the analytics above this part time the session from them.
+    static engine::Event<bool>& OnStarted();
+    static engine::Event<>& OnQuitting();
     // Set by the ads layer; called with every registered location.
     static inline std::function<void(const std::string&)> sceneLocationChanged;
 

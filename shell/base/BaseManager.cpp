@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessReset.h"
-#include "shell/screens/BaseScreenManager.h"
 
 namespace Project::Scripts::Base {
 
@@ -22,7 +21,7 @@ void BaseManager::EnterBase() {
 }
 
 void BaseManager::ExitBase() {
-    if (auto* sm = Screens::BaseScreenManager::Instance.get()) sm->SetScreen(Screens::BaseScreen::Gameplay());
+    OnLeavingBase.Invoke();
     auto list = managers_;
     for (auto& m : list)
         if (m) m->OnBaseExit();

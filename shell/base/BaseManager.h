@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Event.h"
 
 namespace Project::Scripts::Base {
 
@@ -18,11 +19,14 @@ public:
     // Adds this manager unless one whose object has the same name is already registered.
     void Register();
     static void EnterBase();
+    // Raises OnLeavingBase (the shell's screen manager shows its game screen), then tells every manager.
     static void ExitBase();
+    static inline engine::Event<> OnLeavingBase;
     static const std::vector<engine::Ref<BaseManager>>& managers() { return managers_; }
     static void ResetRegistry() {  // fresh process state (tests)
         managers_.clear();
         names_.clear();
+        OnLeavingBase.RemoveAllListeners();
     }
 
 private:

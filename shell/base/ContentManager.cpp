@@ -10,16 +10,13 @@
 #include "shell/base/LoadingScreen.h"
 #include "shell/base/Singleton.h"
 #include "shell/base/Utility.h"
-#include "shell/screens/BaseScreenManager.h"
 
 namespace Project::Scripts::Base {
 
-using Screens::BaseScreenManager;
-
 namespace {
 LoadingScreen* Loading() {
-    auto* sm = BaseScreenManager::Instance.get();
-    return sm ? sm->loadingScreen.get() : nullptr;
+    auto* cm = ContentManager::Instance.get();
+    return cm ? cm->loadingScreen.get() : nullptr;
 }
 void EnterOrExit(const std::string& sceneName) {
     if (sceneName == "Base")

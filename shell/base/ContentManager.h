@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/base/BaseManager.h"
+#include "shell/base/LoadingScreen.h"
 
 namespace Project::Scripts::Base {
 
@@ -36,6 +37,7 @@ public:
     // A remote load whose content has not arrived after this long (unscaled seconds) gives up,
     // so a stalled content server cannot hold the loading screen.
     static constexpr float kRemoteGiveUpSeconds = 10;
+    engine::Ref<LoadingScreen> loadingScreen;  // the shell canvas's, wired where the base scene is built
     static inline engine::Ref<ContentManager> Instance;
 
     void LoadContent(const std::string& sceneName, bool local);

@@ -47,4 +47,7 @@ public:
     nlohmann::json Describe() const override;
 };
 
+// The dialog layer of the shell canvas with its dialog box, built where the base scene is built.
+engine::GameObject* BuildDialogLayer(engine::GameObject* canvas);
+
 }  // namespace Project::Scripts::Base

@@ -1,5 +1,5 @@
 #include "engine/ui/Build.h"
-#include "shell/BaseScene.h"
+#include "shell/Palette.h"
 #include "shell/base/DialogBox.h"
 
 namespace Project::Scripts::Base {

@@ -21,4 +21,7 @@ public:
     nlohmann::json Describe() const override { return {{"progress", progress}, {"shown", shown()}}; }
 };
 
+// The loading screen of the shell canvas, built where the base scene is built.
+engine::GameObject* BuildLoadingScreen(engine::GameObject* canvas);
+
 }  // namespace Project::Scripts::Base

@@ -1,6 +1,6 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Layout.h"
-#include "shell/BaseScene.h"
+#include "shell/Palette.h"
 #include "shell/base/LoadingScreen.h"
 
 namespace Project::Scripts::Base {

@@ -1,6 +1,6 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
-#include "shell/BaseScene.h"
+#include "shell/Palette.h"
 #include "shell/ShellScreens.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/profile/ProfileMenu.h"

@@ -48,6 +48,10 @@ void BaseScreenManager::Awake() {
     }
     Instance = engine::Ref<BaseScreenManager>(this);
     Register();
+    engine::Ref<BaseScreenManager> self(this);
+    OnLeavingBase.AddListener([self] {
+        if (auto* sm = self.get()) sm->SetScreen(BaseScreen::Gameplay());
+    });
     std::vector<BaseScreen*> found;
     gameObject().GetComponentsInChildren(found);
     for (auto* s : found) screens.emplace_back(s);

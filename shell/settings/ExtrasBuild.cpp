@@ -1,6 +1,7 @@
 #include "engine/ui/Build.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellScreens.h"
+#include "shell/settings/ExtrasBuild.h"
+
+#include "shell/Palette.h"
 #include "shell/base/Utility.h"
 #include "shell/screens/BaseScreenManager.h"
 #include "shell/settings/SettingsScreen.h"
@@ -115,7 +116,7 @@ void BuildDebugPanel(GameObject* canvas, Utility& u) {
 }
 }  // namespace
 
-void ShellScreens::BuildExtras(GameObject* canvas, BaseScreenManager& manager, Utility& utility) {
+void BuildExtras(GameObject* canvas, BaseScreenManager& manager, Utility& utility) {
     BuildPrivacyLabels(canvas, manager);
     BuildWelcome(canvas, manager);
     BuildSettings(canvas, manager);

@@ -19,6 +19,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
+#include "framework/FrameworkSetup.h"
 #include "framework/core/PlayerInfo.h"
 #include "tests/support/TestFiles.h"
 
@@ -29,6 +30,7 @@ class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Fresh();
+        VQX::RegisterModuleKinds();  // as the app does before the framework manager starts
         const char* assets = std::getenv("PARLOR_TEST_ASSETS");
         engine::Settings::Set("assets_dir", assets ? assets : "assets");
         tmp_.emplace();
