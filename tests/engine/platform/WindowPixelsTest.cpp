@@ -45,6 +45,10 @@ class WindowPixels : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WindowPixels, ATapReachesTheWindowOnTheNextFrameAndIdleFramesAreNotDrawn) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's software OpenGL driver leaks and is unloaded before the leak check can name it.
+    if (std::string(GetParam()) == "auto") GTEST_SKIP() << "not under the address sanitizer";
+#endif
     parlor::testing::ChildProcess xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp"});
     std::string number;
     ASSERT_TRUE(xvfb.ReadLine(number, 10)) << "Xvfb did not start";
