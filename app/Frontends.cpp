@@ -31,10 +31,10 @@ int RunWindowLoop(const AppOptions& options, std::string& error) {
     long frames = 0;
     engine::WindowOptions window;
     window.renderDriver = engine::Settings::GetString("render_driver", "software");
+    // Checked once a frame has been drawn, so the frame that made the menu ready is on screen.
+    window.afterFrame = [](SDL_Window*, bool) { StartupProbeFrame(); };
     bool ok = engine::RunWindow(window, [&audio, &frames, &options](double dt) {
-        // Checked before stepping: the frame that made the menu ready has been drawn by now.
         if (frames < 3) StartupMark("frame");
-        StartupProbeFrame();
         // The window loop sleeps while nothing is due, so dt is whatever really passed.
         engine::Engine::Step(dt);
         TapProbeFrame();

@@ -1,5 +1,6 @@
 // Headless frame cost: the Gallery, and a busy 1080x1920 frame drawn by Parlor's
-// renderer next to a bare SDL program drawing the same quads and cached labels.
+// renderer next to a bare SDL program drawing the same quads and cached labels, and
+// the digest by which the window decides whether that frame needs drawing at all.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include "art/ArtLibrary.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/platform/headless/HeadlessRenderer.h"
 #include "engine/platform/sdl/Fonts.h"
 #include "engine/scene/SceneManager.h"
@@ -84,9 +86,8 @@ void BM_GalleryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);
 
-void BM_BusyFrame_Parlor(benchmark::State& state) {
-    Setup();
-    engine::Engine::Reset();
+// The busy frame as a Parlor tree: a background, 200 pictures and 50 labels.
+void BuildBusyTree() {
     BusyFrame f;
     auto* root = engine::GameObject::Create("Canvas");
     root->AddComponent<engine::Canvas>();
@@ -108,6 +109,12 @@ void BM_BusyFrame_Parlor(benchmark::State& state) {
         t->alignment = engine::Text::Align::MiddleLeft;
         t->wrap = false;
     }
+}
+
+void BM_BusyFrame_Parlor(benchmark::State& state) {
+    Setup();
+    engine::Engine::Reset();
+    BuildBusyTree();
     auto r = MakeHeadless();
     if (!r) return state.SkipWithError("no offscreen renderer");
     r->Render();
@@ -118,6 +125,17 @@ void BM_BusyFrame_Parlor(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_BusyFrame_Parlor)->Unit(benchmark::kMillisecond);
+
+// What a window frame adds to decide whether to draw: one digest of the same busy
+// tree (a frame that animates pays this on top of drawing; an idle one pays only this).
+void BM_BusyFrame_DrawnStateDigest(benchmark::State& state) {
+    Setup();
+    engine::Engine::Reset();
+    BuildBusyTree();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Redraw::Digest());
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_BusyFrame_DrawnStateDigest)->Unit(benchmark::kMicrosecond);
 
 // A window resized on every frame: each picture is asked for at a new size each time. The picture
 // caches (textures and generated pictures) must stay within their budgets however long it goes on.

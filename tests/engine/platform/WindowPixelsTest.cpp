@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,8 +39,16 @@ void Push(Uint32 type, int x, int y) {
 }
 }  // namespace
 
-TEST(WindowPixels, ATapReachesTheWindowOnTheNextFrameAndIdleFramesAreNotDrawn) {
+// "auto" draws with the GPU only on real hardware; under Xvfb OpenGL is Mesa's
+// software rasteriser, so it must fall back to SDL's software renderer and say so.
+class WindowPixels : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WindowPixels, ATapReachesTheWindowOnTheNextFrameAndIdleFramesAreNotDrawn) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's software OpenGL driver leaks and is unloaded before the leak check can name it.
+    if (std::string(GetParam()) == "auto") GTEST_SKIP() << "not under the address sanitizer";
+#endif
     parlor::testing::ChildProcess xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp"});
     std::string number;
     ASSERT_TRUE(xvfb.ReadLine(number, 10)) << "Xvfb did not start";
@@ -78,6 +87,8 @@ TEST(WindowPixels, ATapReachesTheWindowOnTheNextFrameAndIdleFramesAreNotDrawn) {
     bool tapFrameDrawn = false, moveFrameDrawn = true;
     bool moveHandled = false;
     WindowOptions opt;
+    opt.renderDriver = GetParam();
+    Log::Take();
     opt.afterFrame = [&](SDL_Window* win, bool drawn) {
         ++frames;
         if (frames > 300) Application::Quit();
@@ -123,6 +134,10 @@ TEST(WindowPixels, ATapReachesTheWindowOnTheNextFrameAndIdleFramesAreNotDrawn) {
     Engine::Reset();
 
     ASSERT_TRUE(ok) << error;
+    bool toldWhich = false;
+    for (auto& line : Log::Take())
+        if (line.text.find("Render driver auto: drawing in software") != std::string::npos) toldWhich = true;
+    EXPECT_EQ(toldWhich, opt.renderDriver == "auto");
     ASSERT_EQ(phase, Phase::Done) << "the window stopped before the tap was seen";
     EXPECT_EQ(before, 0xFF0000ul);
     EXPECT_TRUE(tapFrameDrawn);
@@ -132,3 +147,6 @@ TEST(WindowPixels, ATapReachesTheWindowOnTheNextFrameAndIdleFramesAreNotDrawn) {
     // Spinning at 60 frames a second would take about 18 frames to reach the call due after 0.3 s.
     EXPECT_LT(framesBeforeDue, 10) << "the loop did not sleep until the call was due";
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WindowPixels, ::testing::Values("software", "auto"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
