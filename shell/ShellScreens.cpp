@@ -8,6 +8,7 @@
 #include "shell/profile/ProfileMenu.h"
 #include "shell/screens/Gameplay.h"
 #include "shell/screens/TitledScreen.h"
+#include "shell/stats/StatisticsScreen.h"
 
 namespace Project::Scripts::Base {
 
@@ -33,6 +34,7 @@ GameObject* ShellScreens::Build(const std::string& slot, GameObject* parent) {
     if (auto it = Registered().find(slot); it != Registered().end()) return it->second(parent);
     if (slot == "BaseMenu") return BuildBaseMenuScreen(parent);
     if (slot == "Credit") return BuildCreditScreen(parent);
+    if (slot == "StatisticsScreen") return Screens::BuildStatisticsScreen(parent);
     if (slot == "Gameplay") {
         auto g = ui::Group(parent, "Gameplay");
         g.go->AddComponent<Screens::Gameplay>();
