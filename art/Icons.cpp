@@ -180,6 +180,12 @@ void AddIcons(ArtList& out) {
         for (float x : {30.f, 45.f, 60.f}) c.RoundRect(x, 41, 9, 20, 2, kWhite);
         c.RoundRect(25, 63, 50, 7, 2, kWhite);
     });
+    add("stats", [=](Canvas& c) {  // a bar chart
+        Badge(c, indigo);
+        c.RoundRect(28, 50, 11, 19, 2, kWhite);
+        c.RoundRect(44.5f, 36, 11, 33, 2, kWhite);
+        c.RoundRect(61, 27, 11, 42, 2, kWhite);
+    });
     add("gift", [=](Canvas& c) {
         Badge(c, pink);
         c.RoundRect(27, 42, 46, 27, 3, kWhite);

@@ -18,6 +18,7 @@
 #include "shell/screens/BaseScreenManager.h"
 #include "shell/screens/Gameplay.h"
 #include "shell/settings/ExtrasBuild.h"
+#include "shell/stats/StatisticsScreen.h"
 
 namespace Project::Scripts::Base {
 
@@ -52,6 +53,7 @@ GameObject* BuildScreen(const std::string& slot, GameObject* parent) {
     if (ShellScreens::IsRegistered(slot)) return ShellScreens::Build(slot, parent);
     if (slot == "BaseMenu") return BuildBaseMenuScreen(parent);
     if (slot == "Credit") return BuildCreditScreen(parent);
+    if (slot == "StatisticsScreen") return Screens::BuildStatisticsScreen(parent);
     if (slot == "Gameplay") {
         auto g = ui::Group(parent, "Gameplay");
         g.go->AddComponent<Screens::Gameplay>();

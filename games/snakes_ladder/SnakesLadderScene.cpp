@@ -18,6 +18,8 @@
 #include "games/snakes_ladder/screens/ScreensBuild.h"
 #include "games/snakes_ladder/screens/WinScreen.h"
 #include "games/snakes_ladder/screens/shop/ShopBuild.h"
+#include "shell/entity/PlayerData.h"
+#include "shell/stats/Statistics.h"
 
 namespace {
 
@@ -135,6 +137,12 @@ void BuildSnakesLadderScene() {
         if (auto* m = manager.get()) m->Show<SL::Screens::WinScreen>();
     });
     players->OnMatchLeft.AddListener([manager] {
+        // Leaving forfeits the stake against the computer; a local match counts as played.
+        auto* lm = SL::Core::LevelManager::Instance.get();
+        using Project::Scripts::Stats::Result;
+        const bool vsComputer = lm && lm->AgainstComputer();
+        Project::Scripts::Stats::Record({"Snakes_Ladder", vsComputer ? Result::Lost : Result::Played,
+                                         vsComputer ? Project::Scripts::Entity::PlayerData::CurrentBet : 0});
         if (auto* m = manager.get()) m->Show<SL::Screens::MainMenu>();
     });
     // The overlay covers the board but not the pause panels above it, so a player whose connection

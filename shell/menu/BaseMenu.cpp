@@ -91,6 +91,10 @@ void BaseMenuController::OnBankClick() {
     ButtonSound();
     Show(BaseScreen::Bank());
 }
+void BaseMenuController::OnStatisticsClick() {
+    ButtonSound();
+    Show(BaseScreen::Statistics());
+}
 void BaseMenuController::OnDailyRewardClick() {
     ButtonSound();
     Show(BaseScreen::DailyRewards());

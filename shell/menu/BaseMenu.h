@@ -48,6 +48,7 @@ public:
     void OpenGame(const Base::GameEntry& game);
     void OnProfileClick();
     void OnBankClick();
+    void OnStatisticsClick();
     void OnDailyRewardClick();
     void OnSettingsClick();
     void OnSpinWheelClicked();

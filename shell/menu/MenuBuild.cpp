@@ -27,6 +27,7 @@ constexpr Entry kEntries[] = {
     {"bankButton", "Bank", "BaseMenuController.OnBankClick", &BaseMenuController::OnBankClick, "icon/bank"},
     {"dailyRewardButton", "Daily", "BaseMenuController.OnDailyRewardClick", &BaseMenuController::OnDailyRewardClick, "icon/gift"},
     {"spinWheelButton", "Spin", "BaseMenuController.OnSpinWheelClicked", &BaseMenuController::OnSpinWheelClicked, "icon/wheel"},
+    {"statisticsButton", "Stats", "BaseMenuController.OnStatisticsClick", &BaseMenuController::OnStatisticsClick, "icon/stats"},
     {"moreGamesButton", "More", "BaseMenuController.OnMoreGamesClicked", &BaseMenuController::OnMoreGamesClicked, "icon/more"},
 };
 
@@ -109,8 +110,9 @@ GameObject* BuildMenuContent(GameObject* parent) {
     bottom.Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 220).Pos(0, 290);
     for (size_t i = 0; i < std::size(kEntries); ++i) {
         auto& e = kEntries[i];
-        float x = -390.f + static_cast<float>(i) * 260.f;
-        auto b = ui::Btn(bottom, e.name, e.handler, Call(c, e.fn), Color::Rgb(0x2B3A60)).Size(220, 190).Pos(x, 0);
+        constexpr float pitch = 205.f;
+        float x = (static_cast<float>(i) - (std::size(kEntries) - 1) / 2.f) * pitch;
+        auto b = ui::Btn(bottom, e.name, e.handler, Call(c, e.fn), Color::Rgb(0x2B3A60)).Size(190, 190).Pos(x, 0);
         ui::Picture(b, "icon", e.icon, 100, 100).Pos(0, 25);
         ui::Label(b, "label", e.caption, 38, Color::White()).Size(210, 60).Pos(0, -60);
     }

@@ -24,7 +24,7 @@ public:
     void OnEnable() override;
 
     // The registry, in its order.
-    static constexpr const char* kSlots[] = {"BaseMenu", "ProfileMenu", "DailyRewards", "Gameplay", "Bank", "SpinWheel", "Credit"};
+    static constexpr const char* kSlots[] = {"BaseMenu", "ProfileMenu", "DailyRewards", "Gameplay", "Bank", "SpinWheel", "Credit", "StatisticsScreen"};
     static BaseScreen* Slot(const std::string& className);
     static BaseScreen* BaseMenu() { return Slot("BaseMenu"); }
     static BaseScreen* ProfileMenu() { return Slot("ProfileMenu"); }
@@ -33,6 +33,7 @@ public:
     static BaseScreen* Bank() { return Slot("Bank"); }
     static BaseScreen* SpinWheel() { return Slot("SpinWheel"); }
     static BaseScreen* Credit() { return Slot("Credit"); }
+    static BaseScreen* Statistics() { return Slot("StatisticsScreen"); }
     static void ResetSlots() { slots_.clear(); }
 
 private:

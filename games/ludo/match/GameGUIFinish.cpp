@@ -15,6 +15,7 @@
 #include "online/room/RoomNetwork.h"
 #include "games/ludo/rooms/LudoGameHost.h"
 #include "shell/entity/PlayerData.h"
+#include "shell/stats/Statistics.h"
 
 using Project::Scripts::Entity::PlayerData;
 
@@ -52,7 +53,8 @@ void GameGUIController::SetFinishGame(const std::string& id, bool me) {
         SendFinishTurn(false);
         if (place == 1) LudoSound::Play(gameObject(), WinSound);
         int prize = LudoRules::PrizeForPlace(place, {firstPlacePrize, secondPlacePrize});
-        if (prize > 0) PlayerData::SetCoins(PlayerData::Coins() + prize);
+        using Project::Scripts::Stats::Result;
+        Project::Scripts::Stats::Record({"Ludo", place == 1 ? Result::Won : Result::Lost, GM().payoutCoins}, prize);
         engine::Log::Info("Finished in place " + std::to_string(place) + " with " + std::to_string(prize) + " coins");
     } else if (CurrentSeatIsBot()) {
         SendFinishTurn(false);
@@ -154,6 +156,8 @@ void GameGUIController::LeaveGame(bool finishWindow) {
             if (auto* win = w->Window.get()) win->SetActive(true);
         return;
     }
+    // Left before finishing (from pause, or the match over without this player home): lost.
+    if (!iFinished) Project::Scripts::Stats::Record({"Ludo", Project::Scripts::Stats::Result::Lost, GM().payoutCoins});
     LudoPrefs::kGamesPlayed.Set(LudoPrefs::kGamesPlayed.Get() + 1);
     if (auto* w = GameFinishWindow.get())
         if (auto* win = w->Window.get()) win->SetActive(false);

@@ -10,6 +10,7 @@
 #include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/settings/SettingsScreen.h"
+#include "shell/stats/Statistics.h"
 
 namespace Snakes_Ladder::Scripts::Screens {
 
@@ -89,8 +90,10 @@ engine::Routine WinScreen::EnterAsync(VQScreen*) {
         std::string mine = PlayerData::CurrentAvatar();
         if (auto* a = avatars[0].get()) a->sprite = playerWon_ ? mine : opponent;
         if (auto* a = avatars[1].get()) a->sprite = playerWon_ ? opponent : mine;
-        if (playerWon_) PlayerData::SetCoins(PlayerData::Coins() + 2 * PlayerData::CurrentBet);
     }
+    using Project::Scripts::Stats::Result;
+    const Result result = !vsComputer ? Result::Played : playerWon_ ? Result::Won : Result::Lost;
+    Project::Scripts::Stats::Record({"Snakes_Ladder", result, vsComputer ? PlayerData::CurrentBet : 0}, playerWon_ ? 2 * PlayerData::CurrentBet : 0);
     RefreshCoins(coinText);
     co_return;
 }
@@ -124,7 +127,7 @@ void WinScreen::DoubleReward() {
     VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {
         WinScreen* s = self.get();
         if (!rewarded) return;
-        PlayerData::SetCoins(PlayerData::Coins() + 2 * PlayerData::CurrentBet);
+        Project::Scripts::Stats::PayWinnings("Snakes_Ladder", 2 * PlayerData::CurrentBet);
         if (s) {
             SetActive(s->doubleReward, false);
             RefreshCoins(s->coinText);

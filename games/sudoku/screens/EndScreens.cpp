@@ -1,5 +1,7 @@
 #include "games/sudoku/screens/EndScreens.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/ads/Ads_Core.h"
@@ -11,6 +13,7 @@
 #include "shell/base/ContentManager.h"
 #include "shell/base/Utility.h"
 #include "shell/settings/SettingsScreen.h"
+#include "shell/stats/Statistics.h"
 
 namespace Project::Games::Sudoku::Scripts::Screens {
 
@@ -24,6 +27,16 @@ void Go(const std::string& slot) {
 void SetLife(int v) {
     if (auto* lm = LevelManager::Instance.get()) lm->SetLifeCount(v);
 }
+const char* DifficultyName() {
+    auto* lm = LevelManager::Instance.get();
+    switch (lm ? lm->difficultyMode : Rules::DifficultyMode::Easy) {
+        case Rules::DifficultyMode::Medium: return "Medium";
+        case Rules::DifficultyMode::Hard: return "Hard";
+        default: return "Easy";
+    }
+}
+// A puzzle given up (after its mistakes or from the pause screen) counts as lost.
+void RecordLoss() { Project::Scripts::Stats::Record({"Sudoku", Project::Scripts::Stats::Result::Lost, 0, DifficultyName()}); }
 void LeaveGame() {
     VQX::Analytics::VQAnalytics::OnGameExit("Sudoku");
     if (auto* cm = Project::Scripts::Base::ContentManager::Instance.get()) cm->LoadBaseScene();
@@ -53,6 +66,7 @@ engine::Routine Pause::ExitAsync(VQScreen*) {
 void Pause::OnBack() { Go("GamePlay"); }
 
 void Pause::OnExitClicked() {
+    RecordLoss();
     VQX::Ads::Ads_Core::ShowInterstitial();
     engine::Time::timeScale = 1;
     ResetAndRebuild();
@@ -64,7 +78,10 @@ engine::Routine Win::EnterAsync(VQScreen*) {
     if (auto* r = Project::Scripts::Screens::RateUs::Instance.get()) r->Show();
     engine::Time::timeScale = 0;
     auto* sm = ScreenManager::Instance.get();
-    if (auto* t = timerTxt.get()) t->text = Rules::ClockText(sm ? sm->Clock() : 0);
+    const float clock = sm ? sm->Clock() : 0;
+    if (auto* t = timerTxt.get()) t->text = Rules::ClockText(clock);
+    // The time counted is the whole seconds the screen shows.
+    Project::Scripts::Stats::Record({"Sudoku", Project::Scripts::Stats::Result::Won, 0, DifficultyName(), static_cast<int>(std::max(0.f, clock))});
     if (sm) sm->SetClock(0);
     co_return;
 }
@@ -108,12 +125,14 @@ void GameOver::ContinueWithAd() {
 }
 
 void GameOver::Restart() {
+    RecordLoss();
     SetLife(0);
     ResetAndRebuild();
     Go("GamePlay");
 }
 
 void GameOver::OnBack() {
+    RecordLoss();
     ResetAndRebuild();
     SetLife(0);
     LeaveGame();

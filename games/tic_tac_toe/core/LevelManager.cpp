@@ -8,6 +8,7 @@
 #include "games/tic_tac_toe/entity/WinLineHandler.h"
 #include "games/tic_tac_toe/screens/Gameplay.h"
 #include "games/tic_tac_toe/screens/ScreenManager.h"
+#include "shell/stats/Statistics.h"
 
 namespace Tic_Tac_Toe::Scripts::Core {
 
@@ -95,7 +96,11 @@ void LevelManager::SwitchSide() {
 }
 
 void LevelManager::GameOver(const std::string& playerWin) {
-    (void)playerWin;  // the match already holds the status text
+    // Against the computer the player has X; pass-and-play has nobody here to win or lose.
+    using Project::Scripts::Stats::Result;
+    const bool vs = AgainstComputer();
+    const Result r = !vs ? Result::Played : playerWin == "draw" ? Result::Drawn : playerWin == "X" ? Result::Won : Result::Lost;
+    Project::Scripts::Stats::Record({"TicTacToe", r, 0, vs ? Rules::LevelName(level) : ""});
     isGameOver = true;
     ToggleBoxInteractive(false);
     winScreenRoutine_ = StartCoroutine(ShowWinScreen());

@@ -7,6 +7,7 @@
 #include "games/tic_tac_toe/rules/BoardShape.h"
 #include "shell/base/AudioManager.h"
 #include "shell/entity/PlayerData.h"
+#include "shell/stats/Statistics.h"
 
 namespace Tic_Tac_Toe::Scripts::Screens {
 
@@ -136,6 +137,12 @@ void Pause::OnHome() {
     VQX::Ads::Ads_Core::ShowInterstitial();
     Core::Sfx("click");
     if (auto* lm = LevelManager::Instance.get()) {
+        // A game left once begun counts as lost against the computer, as played between two people.
+        if (lm->match().totalMoves() > 0 && !lm->isGameOver) {
+            using Project::Scripts::Stats::Result;
+            const bool vs = lm->AgainstComputer();
+            Project::Scripts::Stats::Record({"TicTacToe", vs ? Result::Lost : Result::Played, 0, vs ? Rules::LevelName(lm->level) : ""});
+        }
         lm->ClearData();
         lm->ChangeBoardType(Rules::BoardType::Three);
     }

@@ -11,6 +11,7 @@
 #include "games/wickora/screens/ScreenHelpers.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
+#include "shell/stats/Statistics.h"
 
 namespace Wickora::Scripts::Screens {
 
@@ -104,6 +105,7 @@ void GamePlay::OnOnlineExit() {
         if (answer != "yes") return;
         VQX::Ads::Ads_Core::ShowInterstitial();
         // Quitting forfeits the stake: it was taken when the match was chosen and nothing is paid back.
+        Project::Scripts::Stats::Record({"Wickora", Project::Scripts::Stats::Result::Lost, Project::Scripts::Entity::PlayerData::CurrentBet});
         if (auto* pm = PlayerManager::Instance.get()) pm->AbandonMatch();
         if (auto* s = self.get()) SetActive(s->onlinePause, false);
         ShowScreen("MainMenu");

@@ -10,6 +10,7 @@
 #include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/settings/SettingsScreen.h"
+#include "shell/stats/Statistics.h"
 
 namespace Wickora::Scripts::Screens {
 
@@ -45,13 +46,17 @@ engine::Routine WinScreen::EnterAsync(VQScreen*) {
     SetActive(doubleReward, online && won_);
     for (auto& r : rewardText)
         if (auto* t = r.get()) t->gameObject().SetActive(false);
+    {
+        using Project::Scripts::Stats::Result;
+        const Result result = !online ? Result::Played : won_ ? Result::Won : Result::Lost;
+        Project::Scripts::Stats::Record({"Wickora", result, online ? PlayerData::CurrentBet : 0}, Rules::WinPayout(online, won_, PlayerData::CurrentBet));
+    }
     if (!online) co_return;
 
     if (auto* t = rewardText[won_ ? 0 : 1].get()) t->gameObject().SetActive(true);
     for (auto& r : rewardText) SetText(r, "+" + std::to_string(2 * PlayerData::CurrentBet));
     if (auto* a = avatars[0].get()) a->sprite = PlayerData::CurrentAvatar();
     if (auto* a = avatars[1].get()) a->sprite = lm->opponentAvatarSprite;
-    if (const int pay = Rules::WinPayout(online, won_, PlayerData::CurrentBet)) PlayerData::SetCoins(PlayerData::Coins() + pay);
     RefreshCoins(coinsText);
 }
 
@@ -65,7 +70,7 @@ void WinScreen::DoubleReward() {
     VQX::Ads::Ads_Core::ShowRewarded([self](bool rewarded) {
         WinScreen* s = self.get();
         if (!rewarded) return;
-        PlayerData::SetCoins(PlayerData::Coins() + 2 * PlayerData::CurrentBet);
+        Project::Scripts::Stats::PayWinnings("Wickora", 2 * PlayerData::CurrentBet);
         if (s) SetActive(s->doubleReward, false);
     });
     RefreshCoins(coinsText);

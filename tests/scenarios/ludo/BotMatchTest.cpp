@@ -38,6 +38,11 @@ TEST(LudoBotMatch, TwoPlayerClassicWonAgainstABotPaysTwiceTheStakeAndLeavesToThe
     app.Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 5}});
     EXPECT_EQ(app.Ok("prefs.get", {{"key", "GamesPlayed"}})["value"], 2);
     EXPECT_FALSE(app.Ok("state", {{"target", "OnlineRoomManager"}})["state"]["inRoom"].get<bool>());
+    json stats = app.Ok("state", {{"target", "StatisticsScreen"}})["state"]["statistics"]["Ludo"];
+    EXPECT_EQ(stats["played"], 1) << "counted once, at the finish, not again on leaving";
+    EXPECT_EQ(stats["won"], 1);
+    EXPECT_EQ(stats["coinsWon"], 200);
+    EXPECT_EQ(stats["coinsLost"], 0);
 }
 
 TEST(LudoBotMatch, TheForcedSixComesOnTheFifthRollForTheHighestDraw) {
@@ -86,7 +91,7 @@ TEST(LudoBotMatch, ThreeSixesEndTheTurnWithoutAMoveAndTheBotReplaysItsScript) {
     EXPECT_EQ(Match(app)["currentPlayerIndex"], 1);
 }
 
-TEST(LudoBotMatch, SpaceRollsMyDiceOnlyWhenItIsMyRoll) {
+TEST(LudoBotMatch, SpaceRollsMyDiceOnlyWhenItIsMyRollAndLeavingCountsAsLost) {
     AppHarness app;
     app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
     OpenLudo(app);
@@ -102,4 +107,13 @@ TEST(LudoBotMatch, SpaceRollsMyDiceOnlyWhenItIsMyRoll) {
     app.Ok("key", {{"key", "Enter"}});  // not my roll now
     app.Ok("advance", {{"seconds", 0.8}});
     EXPECT_EQ(Match(app)["myDice"]["steps"], 2);
+
+    // Leaving from pause forfeits the stake: the match counts as lost.
+    app.Ok("tap", {{"target", "GameGUIController.PauseGame"}});
+    app.Ok("tap", {{"target", "GameGUIController.LeaveGame:pause"}});
+    app.Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 5}});
+    json stats = app.Ok("state", {{"target", "StatisticsScreen"}})["state"]["statistics"]["Ludo"];
+    EXPECT_EQ(stats["played"], 1);
+    EXPECT_EQ(stats["lost"], 1);
+    EXPECT_EQ(stats["coinsLost"], 100);
 }

@@ -192,5 +192,8 @@ TEST(SnakesLadderStakes, FourMissedTurnsForfeitTheMatchAndTheForfeiterRanksLast)
         EXPECT_EQ(win["rows"][0], Seats(app)["seats"][1]["name"]) << type << ": the computer ranks first";
         EXPECT_EQ(Coins(app), 2400) << type << ": nothing is credited";
         EXPECT_EQ(Seats(app)["playerLeaderboard"], json::array({1, 0})) << type;
+        json stats = app.Ok("state", {{"target", "StatisticsScreen"}})["state"]["statistics"]["Snakes_Ladder"];
+        EXPECT_EQ(stats["lost"], 1) << type << ": a forfeit counts as lost";
+        EXPECT_EQ(stats["coinsLost"], 100) << type;
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -59,7 +61,12 @@ TEST(SudokuFlow, FillingTheBoardSpinsEveryDigitAndOpensTheWinScreenHalfASecondLa
     EXPECT_EQ(GameScreen(app), "GamePlay");
     app.Ok("advance", {{"seconds", 0.2}});
     EXPECT_EQ(GameScreen(app), "Win");
-    EXPECT_EQ(app.Ok("find", {{"target", "Win/timerTxt"}})["text"].get<std::string>().substr(0, 4), "01:0");
+    const std::string shown = app.Ok("find", {{"target", "Win/timerTxt"}})["text"];
+    EXPECT_EQ(shown.substr(0, 4), "01:0");
+    json easy = Statistics(app)["levels"]["Easy"];
+    EXPECT_EQ(easy["won"], 1);
+    EXPECT_EQ(easy["bestSeconds"], 60 + std::stoi(shown.substr(3))) << "the time the win screen shows";
+    EXPECT_EQ(easy["averageSeconds"], easy["bestSeconds"]);
     EXPECT_EQ(Clock(app), 0.0);
     app.Ok("advance", {{"seconds", 3}});
     EXPECT_EQ(ClockText(app), "00:00") << "time stands still on the win screen";

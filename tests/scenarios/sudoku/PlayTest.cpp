@@ -106,6 +106,7 @@ TEST(SudokuPlay, ContinuingAfterAnAdOnHardAllowsExactlyOneMoreMistake) {
     app.Ok("advance", {{"seconds", 5}});
     WaitForScreen(app, "GamePlay", 5);
     EXPECT_EQ(Level(app)["LifeCount"], 2);
+    EXPECT_TRUE(Statistics(app).is_null()) << "a puzzle continued after its mistakes is not lost";
     Enter(app, p, WrongDigit(b, p));
     app.Ok("step", {{"frames", 3}});
     EXPECT_EQ(GameScreen(app), "GameOver");
@@ -117,6 +118,9 @@ TEST(SudokuPlay, ContinuingAfterAnAdOnHardAllowsExactlyOneMoreMistake) {
     EXPECT_EQ(level["difficultyMode"], 2);
     EXPECT_EQ(level["LifeCount"], 0);
     EXPECT_EQ(level["currentDataMode"]["maxMistakeCount"], 3);
+    json stats = Statistics(app);
+    EXPECT_EQ(stats["lost"], 1) << "given up after its mistakes";
+    EXPECT_EQ(stats["levels"]["Hard"]["lost"], 1);
     int empty = CountEmpty(Board(app));
     EXPECT_GE(empty, 36);
     EXPECT_LE(empty, 41);

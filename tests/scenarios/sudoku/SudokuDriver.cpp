@@ -12,6 +12,7 @@ void OpenGame(AppHarness& app) {
     app.Ok("step", {{"frames", 2}});
 }
 
+json Statistics(AppHarness& app) { return app.Ok("state", {{"target", "StatisticsScreen"}})["state"]["statistics"]["Sudoku"]; }
 json Level(AppHarness& app) { return app.Ok("state", {{"target", "LevelManager"}})["state"]; }
 json Board(AppHarness& app) { return app.Ok("state", {{"target", "SudokuManager"}})["state"]; }
 json Play(AppHarness& app) { return app.Ok("state", {{"target", "GamePlay"}})["state"]; }

@@ -97,6 +97,10 @@ TEST(TicTacToePassAndPlay, NamesReachTheWinTextAfterTheLineAndTwoSeconds) {
     EXPECT_TRUE(Has(Sounds(app), "win"));
     EXPECT_EQ(State(app, "WinLineHandler")["positionCount"], 0);
     EXPECT_FALSE(Level(app)["isGameOver"].get<bool>()) << "cleared when the win screen is entered";
+    json stats = Statistics(app);
+    EXPECT_EQ(stats["played"], 1);
+    EXPECT_EQ(stats["won"], 0) << "pass-and-play counts as played only";
+    EXPECT_TRUE(stats["levels"].empty());
 }
 
 TEST(TicTacToePassAndPlay, ADrawShowsDrawWithoutTheWinSound) {

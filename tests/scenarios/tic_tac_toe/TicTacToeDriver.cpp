@@ -22,6 +22,7 @@ void OpenGame(AppHarness& app) {
 }
 
 json State(AppHarness& app, const std::string& component) { return app.Ok("state", {{"target", component}})["state"]; }
+json Statistics(AppHarness& app) { return app.Ok("state", {{"target", "StatisticsScreen"}})["state"]["statistics"]["TicTacToe"]; }
 json Level(AppHarness& app) { return State(app, "LevelManager"); }
 
 std::string GameScreen(AppHarness& app) {

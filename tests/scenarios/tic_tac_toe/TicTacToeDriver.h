@@ -15,6 +15,8 @@ using parlor::testing::AppHarness;
 void OpenGame(AppHarness& app);
 
 json Level(AppHarness& app);
+// The game's stored statistics, as the statistics screen reads them.
+json Statistics(AppHarness& app);
 json State(AppHarness& app, const std::string& component);
 std::string GameScreen(AppHarness& app);
 void WaitForScreen(AppHarness& app, const std::string& screen, double timeout = 5);

@@ -45,6 +45,10 @@ TEST(TicTacToeVsComputer, EasyPlaysTheQueuedCellAndItsWinNamesTheComputer) {
     EXPECT_EQ(result["winText"], "Computer Wins");
     EXPECT_TRUE(result["lostTitle"].get<bool>()) << "a loss reads as one";
     EXPECT_FALSE(result["winTitle"].get<bool>());
+    json stats = Statistics(app);
+    EXPECT_EQ(stats["lost"], 1);
+    EXPECT_EQ(stats["levels"]["Easy"]["lost"], 1) << "counted under the computer's level";
+    EXPECT_TRUE(stats["levels"]["Hard"].is_null());
 
     // Play again keeps the computer and its level.
     app.Ok("tap", {{"target", "WinScreen.PlayAgain"}});
@@ -114,6 +118,7 @@ TEST(TicTacToeVsComputer, LeavingDropsThePendingMove) {
     EXPECT_EQ(level["totalMoves"], 0);
     EXPECT_FALSE(level["computerPending"].get<bool>());
     EXPECT_EQ(level["boardType"], "Three");
+    EXPECT_EQ(Statistics(app)["levels"]["Medium"]["lost"], 1) << "a game left once begun counts as lost";
 
     // Pass-and-play afterwards has no computer in it.
     StartPassAndPlay(app);

@@ -171,6 +171,10 @@ TEST(WickoraLocalMatch, AnOvershootIsLostAndTheExactRollFinishesWithItsPopupThen
     EXPECT_FALSE(win["doubleReward"].get<bool>());
     EXPECT_EQ(Players(app)["playerLeaderboard"], json::array({0, 1}));
     EXPECT_EQ(Coins(app), 2500);
+    json stats = Statistics(app);
+    EXPECT_EQ(stats["played"], 1);
+    EXPECT_EQ(stats["won"], 0) << "pass-and-play counts as played only";
+    EXPECT_EQ(stats["lost"], 0);
     Tap(app, "WinScreen.PlayAgain");
     WaitForScreen(app, "Selection", 2);
     EXPECT_FALSE(Level(app)["reached100"].get<bool>());

@@ -166,6 +166,10 @@ TEST(WickoraOnline, AWinPaysTwiceTheStakeAndTheVideoDoublesIt) {
     app.Ok("advance", {{"seconds", 4}});
     EXPECT_EQ(Coins(app), 4000) << "the video adds twice the stake once more";
     EXPECT_FALSE(app.Ok("state", {{"target", "WinScreen"}})["state"]["doubleReward"].get<bool>());
+    json stats = Statistics(app);
+    EXPECT_EQ(stats["won"], 1);
+    EXPECT_EQ(stats["coinsWon"], 2000) << "the prize and the video's coins";
+    EXPECT_EQ(stats["coinsLost"], 0);
 }
 
 TEST(WickoraOnline, ALossPaysNothingAndOffersNoVideo) {
@@ -195,6 +199,10 @@ TEST(WickoraOnline, ALossPaysNothingAndOffersNoVideo) {
     EXPECT_EQ(win["rewardText"], json::array({"", "+200"}));
     EXPECT_FALSE(win["doubleReward"].get<bool>());
     EXPECT_EQ(Coins(app), 2400);
+    json stats = Statistics(app);
+    EXPECT_EQ(stats["lost"], 1);
+    EXPECT_EQ(stats["coinsLost"], 100);
+    EXPECT_EQ(stats["streak"], 0);
 }
 
 TEST(WickoraOnline, QuittingForfeitsTheStakeAndTheTimerRunsOnBehindThePanel) {
@@ -214,4 +222,8 @@ TEST(WickoraOnline, QuittingForfeitsTheStakeAndTheTimerRunsOnBehindThePanel) {
     WaitForScreen(app, "MainMenu", 2);
     EXPECT_EQ(Coins(app), 2400) << "the stake is lost";
     EXPECT_TRUE(Level(app)["popup"].is_null());
+    json stats = Statistics(app);
+    EXPECT_EQ(stats["played"], 1);
+    EXPECT_EQ(stats["lost"], 1) << "a match left counts as lost";
+    EXPECT_EQ(stats["coinsLost"], 100);
 }

@@ -20,6 +20,7 @@ void OpenGame(AppHarness& app) {
     app.Ok("step", {{"frames", 2}});
 }
 
+json Statistics(AppHarness& app) { return app.Ok("state", {{"target", "StatisticsScreen"}})["state"]["statistics"]["Wickora"]; }
 json Level(AppHarness& app) { return app.Ok("state", {{"target", "LevelManager"}})["state"]; }
 json Players(AppHarness& app) { return app.Ok("state", {{"target", "PlayerManager"}})["state"]; }
 

@@ -15,6 +15,8 @@ using parlor::testing::AppHarness;
 void OpenGame(AppHarness& app);
 
 json Level(AppHarness& app);
+// The game's stored statistics, as the statistics screen reads them.
+json Statistics(AppHarness& app);
 json Players(AppHarness& app);
 json Token(AppHarness& app, int token);
 std::string GameScreen(AppHarness& app);
