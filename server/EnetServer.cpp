@@ -109,6 +109,7 @@ void EnetServer::Service(int timeoutMs) {
         service_->Tick(now);
         lastTick_ = now;
     }
+    service_->TickMatches(now);
     enet_host_flush(host_);
 }
 

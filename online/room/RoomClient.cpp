@@ -240,6 +240,13 @@ bool RoomClient::RaiseEvent(int code, const json& data, bool reliable) {
     return SendOp(Op::RaiseEvent, {{"code", code}, {"data", data}, {"reliable", reliable}}, false, reliable);
 }
 
+bool RoomClient::SendMatchIntent(const std::string& kind, const json& extra) {
+    if (!InRoom()) return false;
+    json body = extra.is_object() ? extra : json::object();
+    body["kind"] = kind;
+    return SendOp(Op::MatchIntent, body, false, true);
+}
+
 const RoomPlayer* RoomClient::LocalPlayer() const { return InRoom() ? room_.Player(actor_) : nullptr; }
 
 std::vector<RoomPlayer> RoomClient::Others() const {
@@ -422,6 +429,21 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             return Dispatch([&](RoomCallbacks& t) { t.OnRefused(c, msg); });
         }
         case Op::HandOver: return BeginHandOver(b);
+        case Op::MatchEvent: {
+            auto seq = static_cast<std::uint64_t>(std::max<long long>(0, Int(b, "mseq")));
+            json data = b.contains("data") ? b["data"] : json();
+            json turn = b.contains("turn") ? b["turn"] : json::object();
+            return Dispatch([&](RoomCallbacks& t) { t.OnMatchEvent(code(), data, seq, turn); });
+        }
+        case Op::IntentRefused: {
+            std::string kind = Str(b, "kind"), reason = Str(b, "reason");
+            return Dispatch([&](RoomCallbacks& t) { t.OnIntentRefused(kind, reason); });
+        }
+        case Op::MatchState: {
+            auto seq = static_cast<std::uint64_t>(std::max<long long>(0, Int(b, "mseq")));
+            json state = b.contains("state") ? b["state"] : json::object();
+            return Dispatch([&](RoomCallbacks& t) { t.OnMatchState(seq, state); });
+        }
         default: return;
     }
 }

@@ -10,8 +10,8 @@
 class LudoGameController;
 class GameGUIController;
 
-// One seat's dice: the local player rolls it by a tap (with the match's one forced
-// six), the others show the rolls that arrive or that a bot replays.
+// One seat's dice: a tap on the local player's asks the referee for a roll; every dice
+// shows the faces the referee drew.
 class GameDiceController : public engine::Component {
     PARLOR_COMPONENT(GameDiceController)
 public:
@@ -27,8 +27,6 @@ public:
     engine::Ref<engine::Button> button;
     bool notInteractable = true;
     int steps = 0;
-    bool _isSixRolled = false;
-    int _randomValue = 0;
 
     static constexpr float kRollSeconds = 0.6f;
 
@@ -36,13 +34,10 @@ public:
     void RollDice();
     void RollDiceStart(int value);
     void SetDiceValue();
-    void RollDiceBot(int value);
+    bool Rolling() const;
     void EnableShot();
     void DisableShot();
     void EnableDiceShadow();
     void DisableDiceShadow();
     nlohmann::json Describe() const override;
-
-private:
-    LudoRules::ForcedSixDice forced_;
 };

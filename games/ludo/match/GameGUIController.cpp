@@ -52,10 +52,6 @@ void GameGUIController::Start() {
     myId = PlayerData::PlayerID();
     SetupSeats();
     auto n = static_cast<int>(playerObjects.size());
-    // A room property from another client picks the first player: keep it on a seat.
-    int fp = gm.firstPlayerInGame;
-    currentPlayerIndex = fp >= 0 && fp < n ? fp : 0;
-    if (fp < 0 || fp >= n) engine::Log::Warning("First player " + std::to_string(fp) + " is not a seat; seat 0 starts");
     LudoRules::Prizes prizes = LudoRules::PrizesFor(n, gm.payoutCoins);
     firstPlacePrize = prizes.firstPlacePrize;
     secondPlacePrize = prizes.secondPlacePrize;
@@ -70,22 +66,8 @@ void GameGUIController::Start() {
         if (auto* o = h.get()) o->SetActive(false);
     for (const PlayerObject& p : playerObjects)
         if (auto* o = HomeLockObjects[static_cast<std::size_t>(p.visual)].get()) o->SetActive(lock);
-    for (const PlayerObject& p : playerObjects)
-        if (p.isBot) gm.readyPlayersCount += 1;
-    const Online::RoomState* room = Net().CurrentRoom();
-    for (int s = 0; s < n; ++s) {
-        const PlayerObject& p = playerObjects[static_cast<std::size_t>(s)];
-        if (p.isBot || p.id == myId) continue;
-        bool here = false;
-        if (room)
-            for (const auto& member : room->players) here = here || member.nick == p.id;
-        if (!here) {
-            gm.readyPlayersCount += 1;
-            setPlayerDisconnected(s);
-        }
-    }
-    CheckPlayersIfShouldFinishGame();
-    StartCoroutine(WaitForAll());
+    // The referee says whose turn it is; asking for its match also covers outcomes sent before this screen existed.
+    RequestState();
 }
 
 void GameGUIController::SetupSeats() {
@@ -140,14 +122,6 @@ void GameGUIController::SetupSeats() {
     }
 }
 
-engine::Routine GameGUIController::WaitForAll() {
-    while (GM().readyPlayersCount < requiredToStart) co_await engine::Wait::Seconds(0.1f);
-    if (FinishWindowActive) co_return;
-    AllPlayersReady = true;
-    engine::Log::Info("All players ready: seat " + std::to_string(currentPlayerIndex) + " starts");
-    SetTurn();
-}
-
 bool GameGUIController::SeatIsBot(int seat) const {
     return seat >= 0 && seat < static_cast<int>(playerObjects.size()) && playerObjects[static_cast<std::size_t>(seat)].isBot;
 }
@@ -157,8 +131,6 @@ int GameGUIController::SeatOfId(const std::string& id) const {
         if (playerObjects[i].id == id) return static_cast<int>(i);
     return -1;
 }
-
-bool GameGUIController::IsMasterClient() const { return Net().IsMasterClient(); }
 
 PlayerAvatarController* GameGUIController::PanelOf(int seat) const {
     if (seat < 0 || seat >= static_cast<int>(playerObjects.size())) return nullptr;
@@ -180,22 +152,36 @@ void GameGUIController::SetTurn() {
     if (turnHistory_.size() > 1000) turnHistory_.pop_front();
     for (int s = 0; s < static_cast<int>(playerObjects.size()); ++s)
         if (auto* d = game->DiceOf(s)) s == currentPlayerIndex ? d->DisableDiceShadow() : d->EnableDiceShadow();
-    game->guard().BeginTurn(currentPlayerIndex);
-    if (currentPlayerIndex == myIndex) {
-        isMyTurn = true;
-        game->setMyTurn();
-        StartTimer();
-    } else if (CurrentSeatIsBot()) {
-        LudoSound::Play(gameObject(), oppoTurnSource);
-        isMyTurn = false;
-        StartTimer();
-        game->BotTurn(true);
-    } else {
-        LudoSound::Play(gameObject(), oppoTurnSource);
-        isMyTurn = false;
-        if (auto* d = game->DiceOf(currentPlayerIndex)) d->DisableShot();
-        StartTimer();
+    game->Unhighlight();
+    if (auto* mine = game->DiceOf(myIndex)) mine->DisableShot();
+    isMyTurn = currentPlayerIndex == myIndex;
+    if (!isMyTurn) LudoSound::Play(gameObject(), oppoTurnSource);
+    StartTimer();
+}
+
+void GameGUIController::RequestRoll() {
+    if (!isMyTurn || FinishWindowActive) return;
+    Net().SendMatchIntent("roll");
+}
+
+void GameGUIController::RequestMove(int pawn) {
+    if (!isMyTurn || FinishWindowActive) return;
+    PauseTimers();
+    Net().SendMatchIntent("move", {{"pawn", pawn}});
+}
+
+void GameGUIController::RequestPass() {
+    if (!isMyTurn || FinishWindowActive || iFinished) return;
+    if (auto* game = miniGame.get()) {
+        game->Unhighlight();
+        if (auto* mine = game->DiceOf(myIndex)) mine->DisableShot();
     }
+    Net().SendMatchIntent("pass");
+}
+
+void GameGUIController::RequestState() {
+    awaitingState_ = true;
+    Net().SendMatchIntent("state");
 }
 
 void GameGUIController::StartTimer() {
@@ -216,47 +202,23 @@ void GameGUIController::restartTimer() {
     if (auto* t = TimerOf(currentPlayerIndex)) t->Restart();
 }
 
-void GameGUIController::setCurrentPlayerIndex(int current) {
-    std::vector<bool> active;
-    for (int s = 0; s < static_cast<int>(playerObjects.size()); ++s) {
-        auto* p = PanelOf(s);
-        active.push_back(p && p->Active);
-    }
-    currentPlayerIndex = LudoRules::NextActive(current, active);
-}
-
-void GameGUIController::SendFinishTurn(bool nextTurn) {
-    if (FinishWindowActive || ActivePlayersInRoom < 2) return;
-    if (CurrentSeatIsBot()) {
-        // Every client plays the bots, so a bot's turn passes here without an event.
-        setCurrentPlayerIndex(currentPlayerIndex);
-        SetTurn();
-        return;
-    }
-    int i = nextTurn ? currentPlayerIndex : myIndex;
-    Net().RaiseEvent(static_cast<int>(RoomEventCode::NextPlayerTurn), i, true);
-    setCurrentPlayerIndex(i);
-    SetTurn();
-    if (!nextTurn)
-        if (auto* game = miniGame.get()) game->setOpponentTurn();
-}
-
-void GameGUIController::SetNextTurn(int index) {
-    int i = index == -1 ? currentPlayerIndex : index;
-    auto* panel = PanelOf(i);
-    if (!panel || !(panel->Active || panel->finished) || currentPlayerIndex != i || FinishWindowActive) {
-        engine::Log::Info("Ignored a turn pass for seat " + std::to_string(i) + " during seat " + std::to_string(currentPlayerIndex) + "'s turn");
-        return;
-    }
-    setCurrentPlayerIndex(i);
-    SetTurn();
-}
-
 void GameGUIController::Update() {
     while (!inbox_.empty() && !HoldsEvents()) {
         Incoming e = std::move(inbox_.front());
         inbox_.pop_front();
         Handle(e);
+    }
+    auto* game = miniGame.get();
+    if (!game || !game->Started()) return;
+    // The referee's outcomes one after another, each once the last has been shown.
+    while (!awaitingState_ && !outcomes_.empty() && !game->Busy()) {
+        Outcome o = std::move(outcomes_.front());
+        outcomes_.pop_front();
+        Apply(o);
+    }
+    if (turnDirty_ && !awaitingState_ && outcomes_.empty() && !game->Busy()) {
+        turnDirty_ = false;
+        ApplyTurn();
     }
 }
 
@@ -303,10 +265,11 @@ nlohmann::json GameGUIController::MatchState(bool history) const {
     nlohmann::json out = {{"seats", seats},
             {"currentPlayerIndex", currentPlayerIndex},
             {"myIndex", myIndex},
-            {"SixStepsCount", game ? game->SixStepsCount : 0},
             {"botCounter", game ? game->botCounter : 0},
             {"steps", game ? game->steps : 0},
-            {"nextShotPossible", game && game->nextShotPossible},
+            {"turn", turn_},
+            {"matchSeq", lastSeq_},
+            {"outcomesWaiting", outcomes_.size()},
             {"playersFinished", finished},
             {"firstPlacePrize", firstPlacePrize},
             {"secondPlacePrize", secondPlacePrize},
@@ -321,6 +284,8 @@ nlohmann::json GameGUIController::MatchState(bool history) const {
             {"inbox", inbox_.size()},
             {"ignoredEvents", ignoredEvents_},
             {"lastIgnored", lastIgnored_},
+            {"refusedIntents", refusedIntents_},
+            {"lastRefused", lastRefused_},
             {"myDice", game && game->Started() && game->DiceOf(myIndex) ? game->DiceOf(myIndex)->Describe() : nlohmann::json(nullptr)}};
     if (history) out["turnHistory"] = turnHistory_;
     return out;

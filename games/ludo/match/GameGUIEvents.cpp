@@ -1,12 +1,14 @@
-// The match events of other clients: each is checked against the server-stamped
-// sender and the rules before it applies; anything else is logged and ignored.
+// The events of a match: the referee's outcomes, applied in their sequence, and the other
+// members' own events (chat, status, invitations), checked against the server-stamped sender.
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "games/ludo/match/GameDiceController.h"
 #include "games/ludo/match/GameGUIController.h"
 #include "games/ludo/match/LudoGameController.h"
 #include "games/ludo/match/PlayerAvatarController.h"
 #include "games/ludo/match/PlayerInfoController.h"
+#include "games/ludo/rules/Referee.h"
 #include "online/room/RoomNetwork.h"
 
 namespace {
@@ -45,12 +47,7 @@ void GameGUIController::OnPlayerLeftRoom(const Online::RoomPlayer& player) {
     inbox_.push_back({-1, nullptr, player.nick, false});
 }
 
-bool GameGUIController::HoldsEvents() const {
-    // Before the start and while this client still plays a bot's turn, others' events wait their turn.
-    if (!miniGame || !miniGame->Started()) return true;
-    if (FinishWindowActive) return false;
-    return !AllPlayersReady || CurrentSeatIsBot();
-}
+bool GameGUIController::HoldsEvents() const { return !miniGame || !miniGame->Started(); }
 
 void GameGUIController::Reject(const Incoming& e, const std::string& why) {
     ++ignoredEvents_;
@@ -58,68 +55,169 @@ void GameGUIController::Reject(const Incoming& e, const std::string& why) {
     engine::Log::Warning("Ignored match event " + std::to_string(e.code) + " from " + (e.nick.empty() ? "an unknown member" : e.nick) + ": " + why);
 }
 
-bool GameGUIController::MayActForTurn(const Incoming& e, std::string& why) const {
-    if (CurrentSeatIsBot()) {
-        why = "a bot's turn is played from the room's script on every client";
-        return false;
+void GameGUIController::OnMatchEvent(int code, const nlohmann::json& data, std::uint64_t seq, const nlohmann::json& turn) {
+    if (seq == 0) return;
+    std::uint64_t last = outcomes_.empty() ? lastSeq_ : outcomes_.back().seq;
+    if (awaitingState_) {
+        // Kept: those after the state's sequence number apply once it has come.
+        if (outcomes_.size() < kInboxLimit && seq > last) outcomes_.push_back({code, data, seq, turn});
+        return;
     }
-    const std::string& id = playerObjects[static_cast<std::size_t>(currentPlayerIndex)].id;
-    if (e.nick != id) {
-        why = "it is not the sender's turn";
-        return false;
+    if (seq <= last) return;  // already here
+    if (seq != last + 1 || outcomes_.size() >= kInboxLimit) {
+        engine::Log::Warning("Match outcome " + std::to_string(seq) + " after " + std::to_string(last) + ": asking the referee for the match");
+        outcomes_.clear();
+        outcomes_.push_back({code, data, seq, turn});
+        RequestState();
+        return;
     }
-    return true;
+    outcomes_.push_back({code, data, seq, turn});
+}
+
+void GameGUIController::OnIntentRefused(const std::string& kind, const std::string& reason) {
+    ++refusedIntents_;
+    lastRefused_ = kind + ": " + reason;
+    engine::Log::Warning("The referee refused " + kind + ": " + reason);
+    if (kind == "state") {
+        // No match yet in the room (its start is on its way): ask again shortly.
+        awaitingState_ = false;
+        engine::Ref<GameGUIController> self(this);
+        Invoke("AskState", 0.5, [self] {
+            if (auto* g = self.get(); g && !g->AllPlayersReady && !g->FinishWindowActive) g->RequestState();
+        });
+        return;
+    }
+    turnDirty_ = true;  // offer again what the referee's turn allows
+}
+
+void GameGUIController::OnMatchState(std::uint64_t seq, const nlohmann::json& state) {
+    auto* game = miniGame.get();
+    if (!game || !game->Started()) return;
+    awaitingState_ = false;
+    while (!outcomes_.empty() && outcomes_.front().seq <= seq) outcomes_.pop_front();
+    // Outcomes after a gap in what remains wait for another state.
+    for (std::size_t i = 0; i < outcomes_.size(); ++i)
+        if (outcomes_[i].seq != seq + 1 + i) {
+            outcomes_.erase(outcomes_.begin() + static_cast<std::ptrdiff_t>(i), outcomes_.end());
+            break;
+        }
+    const auto& seats = state.value("seats", nlohmann::json::array());
+    bool same = seats.is_array() && seats.size() == playerObjects.size();
+    for (std::size_t s = 0; same && s < seats.size(); ++s) same = seats[s].value("id", "") == playerObjects[s].id;
+    if (!same) {
+        engine::Log::Error("The referee's seats differ from this client's: the match cannot be shown");
+        return;
+    }
+    if (!game->Redraw(state)) {
+        engine::Log::Error("The referee's match state could not be read");
+        return;
+    }
+    lastSeq_ = seq;
+    turn_ = state.value("turn", nlohmann::json::object());
+    for (std::size_t s = 0; s < seats.size(); ++s)
+        if (seats[s].value("left", false) && PanelOf(static_cast<int>(s)) && PanelOf(static_cast<int>(s))->Active && !PanelOf(static_cast<int>(s))->finished)
+            setPlayerDisconnected(static_cast<int>(s));
+    for (const auto& id : state.value("places", nlohmann::json::array()))
+        if (id.is_string()) SetFinishGame(id.get<std::string>(), id.get<std::string>() == myId);
+    std::string phase = turn_.value("phase", "waiting");
+    if (phase == "waiting") return;
+    if (phase == "over") {
+        StopAndFinishGame(state.value("drawn", false));
+        return;
+    }
+    if (!AllPlayersReady) {
+        AllPlayersReady = true;
+        engine::Log::Info("All players ready: seat " + std::to_string(turn_.value("seat", 0)) + " starts");
+    }
+    currentPlayerIndex = turn_.value("seat", 0);
+    SetTurn();
+    turnDirty_ = true;
+}
+
+void GameGUIController::OutOfStep(const std::string& why) {
+    engine::Log::Warning("Out of step with the referee (" + why + "): asking for the match");
+    outcomes_.clear();
+    RequestState();
+}
+
+void GameGUIController::Apply(const Outcome& o) {
+    auto* game = miniGame.get();
+    lastSeq_ = o.seq;
+    turn_ = o.turn;
+    turnDirty_ = true;
+    auto text = [&]() { return o.data.is_string() ? o.data.get<std::string>() : std::string(); };
+    switch (o.code) {
+        case LudoRules::kEventTurn: {
+            if (!o.data.is_number_integer()) return OutOfStep("a turn names no seat");
+            int seat = o.data.get<int>();
+            if (seat < 0 || seat >= static_cast<int>(playerObjects.size())) return OutOfStep("no such seat");
+            if (!AllPlayersReady) {
+                AllPlayersReady = true;
+                engine::Log::Info("All players ready: seat " + std::to_string(seat) + " starts");
+            }
+            currentPlayerIndex = seat;
+            SetTurn();
+            return;
+        }
+        case LudoRules::kEventRolled: {
+            auto v = LudoRules::ParseNumbers(text(), 2);
+            if (!v || (*v)[1] != currentPlayerIndex) return OutOfStep("a roll of another seat");
+            PauseTimers();
+            game->ShowRoll((*v)[1], (*v)[0]);
+            return;
+        }
+        case LudoRules::kEventMoved: {
+            auto v = LudoRules::ParseNumbers(text(), 3);
+            if (!v || !game->ShowMove((*v)[1], (*v)[0], (*v)[2])) return OutOfStep("a move this board does not allow");
+            return;
+        }
+        case LudoRules::kEventFinished: SetFinishGame(text(), text() == myId); return;
+        case LudoRules::kEventOver: StopAndFinishGame(o.data.is_object() && o.data.value("draw", false)); return;
+        case LudoRules::kEventSeatLeft:
+            if (o.data.is_number_integer() && o.data.get<int>() >= 0 && o.data.get<int>() < static_cast<int>(playerObjects.size()))
+                setPlayerDisconnected(o.data.get<int>());
+            return;
+        default: return;
+    }
+}
+
+void GameGUIController::ApplyTurn() {
+    auto* game = miniGame.get();
+    if (!game || FinishWindowActive) return;
+    int seat = turn_.value("seat", -1);
+    std::string phase = turn_.value("phase", "waiting");
+    isMyTurn = seat == myIndex && seat == currentPlayerIndex && !iFinished && (phase == "roll" || phase == "move");
+    auto* mine = game->DiceOf(myIndex);
+    game->Unhighlight();
+    if (isMyTurn && phase == "roll") {
+        if (mine) mine->EnableShot();
+    } else if (mine) {
+        mine->DisableShot();
+    }
+    if (isMyTurn && phase == "move") {
+        std::vector<int> movable;
+        for (const auto& i : turn_.value("movable", nlohmann::json::array()))
+            if (i.is_number_integer()) movable.push_back(i.get<int>());
+        game->OfferMove(myIndex, movable);
+    }
 }
 
 void GameGUIController::Handle(const Incoming& e) {
     auto* game = miniGame.get();
     if (!game) return;
     if (e.code == -1) {
-        int seat = SeatOfId(e.nick);
-        if (seat >= 0) setPlayerDisconnected(seat);
+        // The referee says when a seat's player is out of the match; here only its windows go.
         if (auto* info = playerInfo.get()) info->PlayerLeft(e.nick);
         return;
     }
     if (FinishWindowActive && e.code != static_cast<int>(RoomEventCode::SendChatMessage)) return;
-    std::string why;
     switch (e.code) {
-        case static_cast<int>(EnumGame::DiceRoll): {
-            auto v = LudoRules::ParseNumbers(Text(e.data), 2);
-            if (!v) return Reject(e, "the payload is not steps;seat");
-            if (!MayActForTurn(e, why)) return Reject(e, why);
-            why = game->guard().CheckRoll((*v)[1], (*v)[0]);
-            if (!why.empty()) return Reject(e, why);
-            game->RemoteRoll((*v)[1], (*v)[0]);
-            return;
-        }
-        case static_cast<int>(EnumGame::PawnMove): {
-            auto v = LudoRules::ParseNumbers(Text(e.data), 3);
-            if (!v) return Reject(e, "the payload is not pawn;seat;steps");
-            if (!MayActForTurn(e, why)) return Reject(e, why);
-            why = game->guard().CheckMove(game->board(), (*v)[1], (*v)[0], (*v)[2]);
-            if (!why.empty()) return Reject(e, why);
-            game->RemoteMove((*v)[1], (*v)[0], (*v)[2]);
-            return;
-        }
+        case static_cast<int>(EnumGame::DiceRoll):
+        case static_cast<int>(EnumGame::PawnMove):
         case static_cast<int>(EnumGame::PawnRemove):
-        case static_cast<int>(EnumGame::DiceSave): return Reject(e, "no client sends it");
-        case static_cast<int>(RoomEventCode::NextPlayerTurn): {
-            if (!e.data.is_number_integer()) return Reject(e, "the payload is not a seat");
-            int i = e.data.get<int>();
-            if (i < -1 || i >= static_cast<int>(playerObjects.size())) return Reject(e, "no such seat");
-            if (!e.fromMaster && !MayActForTurn(e, why)) return Reject(e, why);
-            SetNextTurn(i);
-            return;
-        }
-        case static_cast<int>(RoomEventCode::FinishedGame): {
-            std::string id = Text(e.data);
-            if (id.empty() || id != e.nick) return Reject(e, "a player only says that it finished itself");
-            int seat = SeatOfId(id);
-            if (seat < 0) return Reject(e, "not a player of this match");
-            if (std::find(playersFinished.begin(), playersFinished.end(), seat) != playersFinished.end()) return Reject(e, "already finished");
-            SetFinishGame(id, false);
-            return;
-        }
+        case static_cast<int>(EnumGame::DiceSave):
+        case static_cast<int>(RoomEventCode::NextPlayerTurn):
+        case static_cast<int>(RoomEventCode::FinishedGame): return Reject(e, "match outcomes come from the referee only");
         case static_cast<int>(RoomEventCode::SendChatMessage):
         case static_cast<int>(RoomEventCode::SendChatEmojiMessage): {
             std::string text = Text(e.data);

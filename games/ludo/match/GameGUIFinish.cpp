@@ -23,11 +23,6 @@ GameManager& GM() { return GameManager::Instance(); }
 Online::RoomClient& Net() { return Online::RoomNetwork::Client(); }
 }  // namespace
 
-void GameGUIController::FinishedGame() {
-    const std::string& id = playerObjects[static_cast<std::size_t>(currentPlayerIndex)].id;
-    SetFinishGame(id, id == myId);
-}
-
 void GameGUIController::SetFinishGame(const std::string& id, bool me) {
     if (me && iFinished) return;
     int seat = SeatOfId(id);
@@ -48,43 +43,15 @@ void GameGUIController::SetFinishGame(const std::string& id, bool me) {
     if (me) {
         Online::RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
         iFinished = true;
-        Net().RaiseEvent(static_cast<int>(RoomEventCode::FinishedGame), myId, true);
-        SendFinishTurn(false);
+        isMyTurn = false;
         if (place == 1) LudoSound::Play(gameObject(), WinSound);
         int prize = LudoRules::PrizeForPlace(place, {firstPlacePrize, secondPlacePrize});
         if (prize > 0) PlayerData::SetCoins(PlayerData::Coins() + prize);
         engine::Log::Info("Finished in place " + std::to_string(place) + " with " + std::to_string(prize) + " coins");
-    } else if (CurrentSeatIsBot()) {
-        SendFinishTurn(false);
+        // The match goes on without this player: the tip says what comes next.
+        if (auto* t = TIPButtonObject.get()) t->SetActive(true);
     }
     if (panel) panel->ShowPlace(place);
-    CheckPlayersIfShouldFinishGame();
-}
-
-void GameGUIController::CheckPlayersIfShouldFinishGame() {
-    if (FinishWindowActive) return;
-    int last = -1;
-    for (int s = 0; s < static_cast<int>(playerObjects.size()); ++s) {
-        auto* p = PanelOf(s);
-        if (p && p->Active) last = s;
-    }
-    switch (LudoRules::CheckPlayersIfShouldFinishGame(ActivePlayersInRoom, iFinished, SeatIsBot(last))) {
-        case LudoRules::FinishCheck::None: return;
-        case LudoRules::FinishCheck::ShowTip:
-            if (auto* t = TIPButtonObject.get()) t->SetActive(true);
-            return;
-        case LudoRules::FinishCheck::EndMatchWithBot:
-            if (auto* p = PanelOf(last)) {
-                p->Active = false;
-                p->finished = true;
-                p->ShowPlace(static_cast<int>(playersFinished.size()) + 1);
-            }
-            playersFinished.push_back(last);
-            ActivePlayersInRoom -= 1;
-            StopAndFinishGame(false);
-            return;
-        case LudoRules::FinishCheck::EndMatch: StopAndFinishGame(false); return;
-    }
 }
 
 void GameGUIController::StopAndFinishGame(bool isDraw) {
@@ -96,7 +63,7 @@ void GameGUIController::StopAndFinishGame(bool isDraw) {
         ShowGameDrawWindow();
         return;
     }
-    SetFinishGame(myId, true);
+    // The referee has named every place before the end: the window shows them.
     ShowGameFinishWindow();
 }
 
@@ -132,18 +99,13 @@ void GameGUIController::setPlayerDisconnected(int seat) {
     if (!wasFinished && panel && panel->Active) {
         ActivePlayersInRoom -= 1;
         panel->Active = false;
-        if (currentPlayerIndex == seat && ActivePlayersInRoom >= 2) {
-            setCurrentPlayerIndex(seat);
-            if (AllPlayersReady) SetTurn();
-        }
     }
     if (panel) panel->ShowLeft();
     if (auto* game = miniGame.get()) {
         if (auto* d = game->DiceOf(seat)) d->gameObject().SetActive(false);
-        if (!wasFinished) game->SeatLeft(seat);
+        if (!wasFinished) game->ShowSeatLeft(seat);
     }
     engine::Log::Info("Player " + playerObjects[static_cast<std::size_t>(seat)].id + " left the match");
-    CheckPlayersIfShouldFinishGame();
 }
 
 void GameGUIController::LeaveGame(bool finishWindow) {

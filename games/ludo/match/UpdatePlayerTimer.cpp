@@ -53,17 +53,8 @@ void UpdatePlayerTimer::Update() {
         t->fillAmount = 0;
         expired_ = true;
         StopWarning();
-        if (myTimer && gui) {
-            gui->SendFinishTurn(false);
-            return;
-        }
-    }
-    if (!myTimer && gui && gui->IsMasterClient()) {
-        _unresponsiveThreshold -= engine::Time::deltaTime;
-        if (_unresponsiveThreshold <= 0) {
-            _unresponsiveThreshold = 3.0f;
-            gui->SendFinishTurn(true);
-        }
+        // Only the local player's own ring passes its turn; the referee passes a silent seat's.
+        if (myTimer && gui) gui->RequestPass();
     }
 }
 

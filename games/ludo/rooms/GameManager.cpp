@@ -55,8 +55,6 @@ nlohmann::json GameManager::Describe() const {
             {"opponentsAvatars", opponentsAvatars},
             {"gameSceneStarted", gameSceneStarted},
             {"readyPlayersCount", readyPlayersCount},
-            {"botDiceValues", botDiceValues},
-            {"botDelays", botDelays},
             {"privateRoomID", privateRoomID},
             {"JoinedByID", JoinedByID},
             {"opponentDisconnected", opponentDisconnected},

@@ -42,8 +42,6 @@ public:
     bool JoinedByID = false;
     int readyPlayersCount = 1;
     std::array<std::string, 3> opponentsIDs, opponentsNames, opponentsAvatars;
-    std::vector<int> botDiceValues;
-    std::vector<float> botDelays;
     std::string privateRoomID;
     std::string invitationID;
     std::string GameScene;
@@ -54,7 +52,6 @@ public:
     engine::Ref<engine::GameObject> gameScene;  // the Ludo game content while it is shown
 
     void resetAllData();
-    MatchRules::BotScript BotScript() const { return {botDiceValues, botDelays}; }
     nlohmann::json Describe() const;
 
     // A fresh state for a new app session (tests start several in one process).

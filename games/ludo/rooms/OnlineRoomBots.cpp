@@ -53,17 +53,3 @@ engine::Routine OnlineRoomManager::AddBot(int i, std::vector<std::string> nameLi
     PlayerJoined(i, gm.opponentsIDs[seat]);
 }
 
-std::string OnlineRoomManager::generateBotMoves() { return MatchRules::GenerateBotScript(GM().playerTime, MatchRules::EngineDraws()); }
-
-void OnlineRoomManager::extractBotMoves(const std::string& data) {
-    auto& gm = GM();
-    gm.botDiceValues.clear();
-    gm.botDelays.clear();
-    auto script = MatchRules::ParseBotScript(data);
-    if (!script) {
-        engine::Log::Error("Ignored a malformed bot script of " + std::to_string(data.size()) + " characters");
-        return;
-    }
-    gm.botDiceValues = std::move(script->diceValues);
-    gm.botDelays = std::move(script->delays);
-}

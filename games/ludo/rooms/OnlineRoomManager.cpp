@@ -95,7 +95,6 @@ void OnlineRoomManager::OnJoinRandomFailed(int code, const std::string& msg) {
     options.maxPlayers = GM().requiredPlayers;
     options.lobbyKeys = {RoomKeys::Match, RoomKeys::Version};
     options.props = {{RoomKeys::Match, MatchRules::MatchKey(GM().mode, GM().type, GM().payoutCoins)},
-                     {RoomKeys::BotScript, generateBotMoves()},
                      {RoomKeys::FirstPlayer, engine::Random::Range(0, GM().requiredPlayers)}};
     StartCoroutine(WaitThenCreate(options, serial_));
 }
@@ -129,7 +128,6 @@ void OnlineRoomManager::OnJoinedRoom() {
     }
     roomname = room->name;
     const json& props = room->props;
-    if (auto it = props.find(RoomKeys::BotScript); it != props.end() && it->is_string()) extractBotMoves(it->get<std::string>());
     auto fp = props.find(RoomKeys::FirstPlayer);
     GM().firstPlayerInGame = fp != props.end() && fp->is_number_integer() ? fp->get<int>() : 0;
     if (auto it = props.find(RoomKeys::Mode); it != props.end() && it->is_string())

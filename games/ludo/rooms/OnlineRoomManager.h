@@ -47,8 +47,6 @@ public:
     void PlayerJoined(int index, const std::string& id);
     void CancelSearch();  // stops a search still polling for the lobby
     void LeaveRoom();
-    std::string generateBotMoves();
-    void extractBotMoves(const std::string& data);
     int OthersInRoom() const;
     // A reconnect that failed or took too long: the session is over, the window offers the menu.
     void GiveUpConnection();
