@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LossyUdpProxy.h"
 #include "tests/support/TestFiles.h"
 
 using parlor::testing::BinPath;
@@ -229,6 +230,53 @@ TEST(LudoMatchMultiProcess, TwoPeopleAndTwoBotsPlayAWholeRefereedMatchWithTheSam
     EXPECT_EQ(bob.Coins(), 2400 + prize("Bob"));
     alice.Ok("tap", {{"target", "GameGUIController.LeaveGame:finish"}});
     ASSERT_TRUE(Together({&alice, &bob}, [&] { return alice.Screen() == "MainMenu"; }));
+    for (Player* p : both) {
+        p->Ok("quit");
+        EXPECT_EQ(p->proc.Wait(10), 0);
+    }
+}
+
+TEST(LudoMatchMultiProcess, OverADelayedLossyLinkBothClientsBeginEveryTurnWithTheRefereesPawns) {
+    RoomServer server({"--ludo-bot-delay-scale", "0", "--ludo-animation-scale", "0"});
+    ASSERT_FALSE(server.address.empty()) << "parlor-roomd did not start";
+    // Alice's link: 300 ms ± 200 ms each way, 5 % of the datagrams lost.
+    parlor::testing::LossyUdpProxy link(static_cast<std::uint16_t>(std::stoi(server.address.substr(server.address.rfind(':') + 1))), {});
+    ASSERT_NE(link.port(), 0);
+    Player alice(link.address(), "Alice", 51), bob(server.address, "Bob", 52);
+    alice.OpenLudo();
+    bob.OpenLudo();
+    alice.Configure(1, 0);
+    bob.Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:1"}});
+    alice.Ok("tap", {{"target", "GameConfigrationController.startGame"}});
+    ASSERT_TRUE(Together({&alice}, [&] { return alice.Rooms()["inRoom"].get<bool>(); }, 3000));
+    bob.Ok("tap", {{"target", "GameConfigrationController.startGame"}});
+    Player* both[2] = {&alice, &bob};
+    ASSERT_TRUE(Together({&alice, &bob}, [&] { return alice.Screen() == "Gameplay" && bob.Screen() == "Gameplay"; }, 3000));
+    for (Player* p : both) {
+        p->Ok("step", {{"frames", 2}});
+        p->Ok("tap", {{"target", "GameSceneCanvas.OnClose"}});
+    }
+    Racer ra{&alice}, rb{&bob};
+    auto enough = [&] { return (ra.over && rb.over) || (alice.Match()["turnSerial"] >= 40 && bob.Match()["turnSerial"] >= 40); };
+    for (int round = 0; round < 6000 && !enough(); ++round) {
+        bool played = ra.Play({&alice, &bob});
+        played = rb.Play({&alice, &bob}) || played;
+        if (!played)
+            for (Player* p : both) p->Ok("step", {{"frames", 20}});
+    }
+    ASSERT_TRUE(enough());
+    EXPECT_GT(link.dropped(), 0u) << "the link lost datagrams";
+    // Once Alice has caught up with what the referee sent, both boards and histories agree.
+    ASSERT_TRUE(Together({&alice, &bob}, [&] {
+        json a = alice.Match(), b = bob.Match();
+        return a["matchSeq"] == b["matchSeq"] && a["outcomesWaiting"] == 0 && b["outcomesWaiting"] == 0;
+    }, 3000));
+    json ma = alice.Ok("state", {{"target", "LudoGameController"}})["state"];
+    json mb = bob.Ok("state", {{"target", "LudoGameController"}})["state"];
+    EXPECT_EQ(ma["turnHistory"], mb["turnHistory"]) << "the same pawns on both clients as every turn began";
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Positions(ma, s), Positions(mb, s)) << s;
+    EXPECT_EQ(ma["currentPlayerIndex"], mb["currentPlayerIndex"]);
+    EXPECT_EQ(ma["playersFinished"], mb["playersFinished"]);
     for (Player* p : both) {
         p->Ok("quit");
         EXPECT_EQ(p->proc.Wait(10), 0);
