@@ -34,15 +34,21 @@ void OnlineRoomManager::EnsureConnected() {
 
 void OnlineRoomManager::OnConnectedToMaster() {
     isInMaster = true;
+    linkUp_ = true;
     Net().JoinLobby();
 }
 
 void OnlineRoomManager::OnJoinedLobby() { isInLobby = true; }
 
 void OnlineRoomManager::OnDisconnected(const std::string& cause) {
-    engine::Log::Warning("Disconnected from the room service: " + cause);
     isInLobby = false;
     isInMaster = false;
+    if (!linkUp_) {
+        // No server answered: nothing was lost. The search that asked waits its 5 s and says the server is unavailable.
+        engine::Log::Warning("No room server answered: " + cause);
+        return;
+    }
+    engine::Log::Warning("Disconnected from the room service: " + cause);
     bool heldRoom = !roomname.empty();
     if (Net().ReconnectAndRejoin()) {
         if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowReconnecting(heldRoom);
@@ -54,6 +60,7 @@ void OnlineRoomManager::OnDisconnected(const std::string& cause) {
 
 void OnlineRoomManager::GiveUpConnection() {
     Net().Disconnect();
+    linkUp_ = false;
     isInLobby = false;
     isInMaster = false;
     ++serial_;

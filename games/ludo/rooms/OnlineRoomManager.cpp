@@ -81,8 +81,16 @@ void OnlineRoomManager::JoinRoomAndStartGame() {
 }
 
 engine::Routine OnlineRoomManager::WaitThenJoinRandom(json filter, int serial) {
-    while (!(isInLobby && isInMaster)) co_await engine::Wait::Seconds(kPollSeconds);
+    double waited = 0;
+    while (!(isInLobby && isInMaster) && waited < kLobbyWaitSeconds) {
+        co_await engine::Wait::Frame();
+        waited += engine::Time::unscaledDeltaTime;
+    }
     if (serial != serial_) co_return;
+    if (!(isInLobby && isInMaster)) {
+        ServerUnavailable();
+        co_return;
+    }
     engine::Log::Info("Joining a random room: " + filter.dump());
     Net().JoinRandomRoom(filter);
 }
@@ -242,7 +250,7 @@ engine::Routine OnlineRoomManager::WaitThenCreatePrivate(std::string code, Onlin
     double waited = 0;
     while (!isInLobby && waited < kLobbyWaitSeconds) {
         co_await engine::Wait::Frame();
-        waited += engine::Time::deltaTime;
+        waited += engine::Time::unscaledDeltaTime;
     }
     if (serial != serial_) co_return;
     if (!isInLobby) {

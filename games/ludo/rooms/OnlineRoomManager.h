@@ -23,7 +23,7 @@ public:
 
     static inline engine::Ref<OnlineRoomManager> Instance;
     static constexpr double kPollSeconds = 0.05;
-    static constexpr double kLobbyWaitSeconds = 5.0;
+    static constexpr double kLobbyWaitSeconds = 5.0;  // a search without a room server answering ends after it
     static constexpr double kCreateGiveUpSeconds = 10.0;  // a create that keeps failing ends the search
     static constexpr double kStartDelaySeconds = 3.0;
 
@@ -75,6 +75,7 @@ public:
     nlohmann::json Describe() const override;
 
 private:
+    bool linkUp_ = false;  // a room server answered since the last give-up: only then is a drop a lost connection
     engine::Routine WaitThenJoinRandom(nlohmann::json filter, int serial);
     engine::Routine WaitThenCreate(Online::RoomOptions options, int serial);
     engine::Routine WaitThenCreatePrivate(std::string code, Online::RoomOptions options, int serial);
