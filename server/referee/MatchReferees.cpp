@@ -243,7 +243,7 @@ void MatchReferees::Schedule(Match& m, RefMillis now) {
         case TurnPhase::Over: m.due = Match::Due::None; return;
         case TurnPhase::Passing:
             m.due = Match::Due::Pass;
-            m.dueAt = from + config_.passMs;
+            m.dueAt = from + static_cast<RefMillis>(static_cast<double>(config_.passMs) * config_.animationScale);
             return;
         case TurnPhase::Roll:
         case TurnPhase::Move:

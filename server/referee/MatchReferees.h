@@ -25,7 +25,7 @@ struct RefereeConfig {
     std::function<RefMillis()> clock;
     RefMillis turnMs = 15000;         // a person's ring
     RefMillis unresponsiveMs = 3000;  // after the ring has emptied, the server passes the turn
-    RefMillis passMs = 1000;          // a roll that moved nothing shows for this long
+    RefMillis passMs = 1000;          // a roll that moved nothing shows for this long (scaled as the animations)
     RefMillis readyWaitMs = 10000;    // how long the start waits for the people's ready signals
     double botDelayScale = 1.0;       // 0: bots play at full speed
     double animationScale = 1.0;      // 0: the clock does not wait for the clients' animations
