@@ -69,7 +69,6 @@ void BuildRateWindow(GameObject* menu, InitMenuScript* init) {
 
 void BuildPlayerInfoWindows(GameObject* match, GameGUIController* gui) {
     auto* info = match->AddComponent<PlayerInfoController>();
-    info->GUIController = Ref<GameGUIController>(gui);
     gui->playerInfo = Ref<PlayerInfoController>(info);
 
     auto card = Box(match, "PlayerInfoWindow", 800, 760);

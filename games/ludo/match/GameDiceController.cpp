@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
-#include "games/ludo/match/GameGUIController.h"
-#include "games/ludo/match/LudoGameController.h"
 #include "games/ludo/match/LudoSound.h"
 
 void GameDiceController::Awake() {
@@ -31,11 +29,9 @@ void GameDiceController::Awake() {
 }
 
 void GameDiceController::RollDice() {
-    auto* gui = controller.get();
-    if (!isMyDice || notInteractable || !gui) return;
-    gui->PauseTimers();
+    if (!isMyDice || notInteractable) return;
     DisableShot();
-    gui->RequestRoll();
+    OnRollTapped.Invoke();
 }
 
 bool GameDiceController::Rolling() const { return diceAnim && diceAnim->activeInHierarchy(); }
@@ -56,13 +52,11 @@ void GameDiceController::SetDiceValue() {
         f->gameObject().SetActive(true);
     }
     if (auto* a = diceAnim.get()) a->SetActive(false);
-    if (auto* gui = controller.get()) gui->restartTimer();
+    OnFaceShown.Invoke();
 }
 
 void GameDiceController::EnableShot() {
-    auto* gui = controller.get();
     if (!isMyDice) return;
-    if (gui) gui->PlayMyTurnSound();
     notInteractable = false;
     if (auto* b = button.get()) b->interactable = true;
     if (auto* a = arrowObject.get()) a->SetActive(true);

@@ -4,11 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Selectable.h"
-#include "games/ludo/rules/LudoTurn.h"
-
-class LudoGameController;
-class GameGUIController;
 
 // One seat's dice: a tap on the local player's asks the referee for a roll; every dice
 // shows the faces the referee drew.
@@ -21,8 +18,9 @@ public:
     engine::Ref<engine::GameObject> diceAnim;  // carries the Animator with "RollDiceAnimation"
     engine::Ref<engine::GameObject> shadow;
     bool isMyDice = false;
-    engine::Ref<LudoGameController> LudoController;
-    engine::Ref<GameGUIController> controller;
+    // Reported to the match's owner: the local player tapped the rollable dice; a face came to rest.
+    engine::Event<> OnRollTapped;
+    engine::Event<> OnFaceShown;
     int player = 0;  // seat index
     engine::Ref<engine::Button> button;
     bool notInteractable = true;

@@ -64,6 +64,7 @@ public:
     int requiredToStart = 0;
     bool isMyTurn = false;
     int turnSerial = 0;  // turns begun, so clients can be compared turn by turn
+    int botCounter = 0;  // bot turns played (the bots' rolls shown)
 
     static inline engine::Ref<GameGUIController> Instance;
     static constexpr std::size_t kInboxLimit = 256;

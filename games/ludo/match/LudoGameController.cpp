@@ -6,7 +6,6 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "games/ludo/match/GameDiceController.h"
-#include "games/ludo/match/GameGUIController.h"
 #include "games/ludo/match/LudoPawnController.h"
 #include "games/ludo/match/LudoSound.h"
 #include "games/ludo/match/BoardFile.h"
@@ -20,11 +19,12 @@ namespace {
 constexpr float kArtUnits = 156, kArtInset = 3, kCellUnits = 10;
 }  // namespace
 
-void LudoGameController::BeginMatch(MyGameMode mode, const std::vector<int>& quarters, const std::vector<int>& visual, int mySeat) {
+void LudoGameController::BeginMatch(MyGameMode mode, const std::vector<int>& quarters, const std::vector<int>& visual, int mySeat,
+                                     std::vector<bool> bots) {
+    bots_ = std::move(bots);
     board_.emplace(LudoRules::StandardBoard(), mode, quarters);
     visual_ = visual;
     mySeat_ = mySeat;
-    botCounter = 0;
     walking_ = 0;
     canCallReaction = true;
     for (int s = 0; s < board_->SeatCount(); ++s)
@@ -74,7 +74,6 @@ bool LudoGameController::Busy() const {
 
 void LudoGameController::ShowRoll(int seat, int face) {
     steps = face;
-    if (auto* gui = GameGui.get(); gui && gui->SeatIsBot(seat)) botCounter += 1;
     if (auto* d = DiceOf(seat)) d->RollDiceStart(face);
 }
 
@@ -85,12 +84,11 @@ void LudoGameController::OfferMove(int seat, const std::vector<int>& movable) {
 }
 
 void LudoGameController::OnPawnTapped(int seat, int pawn) {
-    auto* gui = GameGui.get();
-    if (!board_ || !gui || seat != mySeat_) return;
+    if (!board_ || seat != mySeat_) return;
     if (std::find(offered_.begin(), offered_.end(), pawn) == offered_.end()) return;
     if (auto* v = PawnView({seat, pawn})) v->myTurn = true;
     Unhighlight();
-    gui->RequestMove(pawn);
+    OnMoveChosen.Invoke(pawn);
 }
 
 bool LudoGameController::ShowMove(int seat, int pawn, int face) {
@@ -98,7 +96,7 @@ bool LudoGameController::ShowMove(int seat, int pawn, int face) {
     Unhighlight();
     LudoRules::MoveOutcome o = board_->Apply({seat, pawn}, face, true);
     if (!o.legal) return false;
-    if (auto* gui = GameGui.get()) gui->PauseTimers();
+    OnMoveStarted.Invoke();
     steps = o.steps;
     Refresh();  // the cells the movers left
     auto pending = std::make_shared<int>(static_cast<int>(o.walks.size()));
@@ -137,7 +135,7 @@ void LudoGameController::Landed(const LudoRules::MoveOutcome& o) {
     if (o.reachedHome > 0)
         if (auto* view = PawnView(o.walks.front().pawn)) LudoSound::Play(view->gameObject(), view->inHomeSound);
     Refresh();
-    if (auto* gui = GameGui.get()) gui->restartTimer();
+    OnMoveShown.Invoke();
 }
 
 bool LudoGameController::Redraw(const nlohmann::json& snapshot) {
@@ -191,20 +189,17 @@ void LudoGameController::ShowBotReaction(int playerIndex) {
 }
 
 engine::Routine LudoGameController::Reactions(int lostSeat) {
-    auto* gui = GameGui.get();
-    int n = board_ ? board_->SeatCount() : 0;
-    for (int s = 0; s < n && gui; ++s) {
-        if (!gui->SeatIsBot(s)) continue;
-        std::size_t face = s == lostSeat ? 18 : 2;
-        gui->ShowEmojiBubble(s, face < emojiSprites.size() ? emojiSprites[face] : "");
+    for (std::size_t s = 0; s < bots_.size(); ++s) {
+        if (!bots_[s]) continue;
+        std::size_t face = static_cast<int>(s) == lostSeat ? 18 : 2;
+        OnReaction.Invoke(static_cast<int>(s), face < emojiSprites.size() ? emojiSprites[face] : "");
         co_await engine::Wait::Seconds(engine::Random::Range(0.5f, 1.5f));
-        gui = GameGui.get();
     }
     co_await engine::Wait::Seconds(0.1f);
     canCallReaction = true;
 }
 
 nlohmann::json LudoGameController::Describe() const {
-    if (auto* gui = GameGui.get()) return gui->MatchState(true);
+    if (describe) return describe();
     return nlohmann::json::object();
 }

@@ -7,30 +7,33 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Event.h"
 #include "games/ludo/rules/LudoTurn.h"
 
-class GameGUIController;
 class GameDiceController;
 class LudoPawnController;
 
 // The board of one match as the referee has it: it applies the referee's outcomes to its
-// copy of the board and has the pawns and dice show them. It decides nothing itself.
+// copy of the board and has the pawns and dice show them. It decides nothing itself and
+// reports to the match's owner by its events.
 class LudoGameController : public engine::Component {
     PARLOR_COMPONENT(LudoGameController)
 public:
-    engine::Ref<GameGUIController> GameGui;
     // Pawns1..Pawns4 and the dice, by the corner they are drawn in (0 is this client's).
     std::array<std::array<engine::Ref<LudoPawnController>, 4>, 4> Pawns;
     std::array<engine::Ref<GameDiceController>, 4> dice;
     engine::Ref<engine::GameObject> gameBoard;
     float boardPixels = 1000;
     int steps = 0;
-    int botCounter = 0;  // bot turns played (rolls shown)
     std::vector<std::string> emojiSprites;
     static inline bool canCallReaction = true;
+    engine::Event<int> OnMoveChosen;           // the local player tapped an offered pawn
+    engine::Event<> OnMoveStarted, OnMoveShown;  // a move began to walk; every pawn of it came to rest
+    engine::Event<int, std::string> OnReaction;  // a bot's face for its seat after a capture
+    std::function<nlohmann::json()> describe;    // the owner's match state, for automation
 
     // Seats in sorted order, each with its board corner; `visual` is where each is drawn here.
-    void BeginMatch(MyGameMode mode, const std::vector<int>& quarters, const std::vector<int>& visual, int mySeat);
+    void BeginMatch(MyGameMode mode, const std::vector<int>& quarters, const std::vector<int>& visual, int mySeat, std::vector<bool> bots);
     bool Started() const { return board_.has_value(); }
     const LudoRules::BoardState& board() const { return *board_; }
     LudoPawnController* PawnView(LudoRules::PawnRef p) const;
@@ -67,4 +70,5 @@ private:
     std::vector<int> offered_;
     int mySeat_ = 0;
     int walking_ = 0;
+    std::vector<bool> bots_;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
-#include "games/ludo/match/GameGUIController.h"
 
 void UpdatePlayerTimer::Show(bool on) {
     if (!on) {
@@ -37,7 +36,6 @@ void UpdatePlayerTimer::StopWarning() {
 void UpdatePlayerTimer::Update() {
     auto* t = timer.get();
     if (!t || !Shown() || paused) return;
-    auto* gui = GUIController.get();
     if (!expired_) {
         t->fillAmount -= engine::Time::deltaTime / playerTime;
         if (t->fillAmount < 0.25f && !timeSoundsStarted) {
@@ -54,7 +52,7 @@ void UpdatePlayerTimer::Update() {
         expired_ = true;
         StopWarning();
         // Only the local player's own ring passes its turn; the referee passes a silent seat's.
-        if (myTimer && gui) gui->RequestPass();
+        if (myTimer) OnRingEmptied.Invoke();
     }
 }
 
