@@ -7,17 +7,17 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "games/ludo/screens/ScreenManager.h"
-#include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/match/GameGUIController.h"
 #include "games/ludo/menu/ControlAvatars.h"
 #include "games/ludo/menu/RandomName.h"
-#include "online/room/RoomNetwork.h"
 #include "games/ludo/rooms/ConnectionLostWindow.h"
+#include "games/ludo/rooms/EngineDraws.h"
+#include "games/ludo/rooms/GameManager.h"
+#include "games/ludo/screens/ScreenManager.h"
+#include "online/room/RoomNetwork.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/screens/BaseScreenManager.h"
-#include "games/ludo/rooms/EngineDraws.h"
 
 using nlohmann::json;
 using Online::RoomNetwork;
@@ -276,6 +276,16 @@ void OnlineRoomManager::OnCreateRoomFailed(int code, const std::string& msg) {
     CreatePrivateRoom();
 }
 
+void OnlineRoomManager::CancelMatching() {
+    CancelSearch();
+    Invoke("cancelMatching", 3.0, [this] {
+        if (OthersInRoom() > 0) return;
+        LeaveRoom();
+        if (auto* v = View()) v->Close();
+        RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
+    });
+}
+
 void OnlineRoomManager::ServerUnavailable() {
     ShowDialog("Server Unavailable", "Too many players online. Please try again in some time!", "Okay");
     if (auto* v = View()) v->cancelMatching();
@@ -396,4 +406,101 @@ json OnlineRoomManager::Describe() const {
             {"roomPlayers", RoomPlayers()},
             {"roomOpen", Net().CurrentRoom() ? Net().CurrentRoom()->open : false},
             {"GameManager", GM().Describe()}};
+}
+
+// ---- The room manager's connection: lost and given up, found again, and the app's pause.
+void OnlineRoomManager::OnApplicationPause(bool paused) {
+    // The others only hear of it while a match is on.
+    if (auto* gui = GameGUIController::Instance.get()) gui->SendPlayerStatus(paused);
+}
+
+void OnlineRoomManager::EnsureConnected() {
+    // A session given up after a lost connection starts again with the next search.
+    if (Net().status() == Online::RoomClient::Status::Disconnected) {
+        RoomNetwork::ConnectUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID());
+        SetMyPlayerProperties();
+    }
+}
+
+void OnlineRoomManager::OnConnectedToMaster() {
+    isInMaster = true;
+    linkUp_ = true;
+    Net().JoinLobby();
+}
+
+void OnlineRoomManager::OnJoinedLobby() { isInLobby = true; }
+
+void OnlineRoomManager::OnDisconnected(const std::string& cause) {
+    isInLobby = false;
+    isInMaster = false;
+    if (!linkUp_) {
+        // No server answered: nothing was lost. The search that asked waits its 5 s and says the server is unavailable.
+        engine::Log::Warning("No room server answered: " + cause);
+        return;
+    }
+    engine::Log::Warning("Disconnected from the room service: " + cause);
+    bool heldRoom = !roomname.empty();
+    if (Net().ReconnectAndRejoin()) {
+        if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowReconnecting(heldRoom);
+        return;
+    }
+    engine::Log::Error("Cannot reconnect to the room service");
+    GiveUpConnection();
+}
+
+void OnlineRoomManager::GiveUpConnection() {
+    Net().Disconnect();
+    linkUp_ = false;
+    isInLobby = false;
+    isInMaster = false;
+    ++serial_;
+    roomOwner = false;
+    roomname.clear();
+    GM().roomOwner = false;
+    CancelInvoke("StartGameWithBots");
+    CancelInvoke("startGameScene");
+    CancelInvoke("AddBots");
+    if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowFailed();
+}
+
+void OnlineRoomManager::ReturnToMenu() {
+    // The match or search went with the connection: nothing of it is kept.
+    if (auto* sm = Ludo::Scripts::Screens::ScreenManager::Instance.get()) sm->Show("MainMenu");
+    if (auto* v = View()) v->gameObject().SetActive(false);
+    GM().resetAllData();
+    RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
+}
+
+// ---- The room manager's bots: loaded by the master when nobody else comes, seated one after another.
+void OnlineRoomManager::LoadBots() {
+    CloseAndHideRoom();
+    if (IsMaster())
+        Invoke("AddBots", kStartDelaySeconds, [this] { AddBots(); });
+    else
+        AddBots();
+}
+
+void OnlineRoomManager::AddBots() {
+    auto& gm = GM();
+    if (RoomPlayers() >= gm.requiredPlayers) return;
+    if (IsMaster()) Net().RaiseEvent(static_cast<int>(RoomEventCode::StartWithBots), nullptr, true);
+    std::vector<std::string> names;
+    if (auto* rn = RandomName::Instance.get()) names = rn->GetNames(gm.requiredPlayers - 1);
+    for (int i = 0; i <= gm.requiredPlayers - 2 && i < 3; ++i)
+        if (gm.opponentsIDs[static_cast<std::size_t>(i)].empty()) StartCoroutine(AddBot(i, names, serial_));
+}
+
+engine::Routine OnlineRoomManager::AddBot(int i, std::vector<std::string> nameList, int serial) {
+    co_await engine::Wait::Seconds(MatchRules::BotSeatDelay(i, MatchRules::EngineDraws()));
+    auto& gm = GM();
+    auto seat = static_cast<std::size_t>(i);
+    // A room left meanwhile, or a seat taken meanwhile, gets no bot.
+    if (serial != serial_ || !Net().InRoom() || !gm.opponentsIDs[seat].empty()) co_return;
+    if (avatarSprites.size() > 1)
+        gm.opponentsAvatars[seat] = avatarSprites[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(avatarSprites.size()) - 1))];
+    else if (!avatarSprites.empty())
+        gm.opponentsAvatars[seat] = avatarSprites.front();
+    gm.opponentsIDs[seat] = MatchRules::BotId(i);
+    gm.opponentsNames[seat] = seat < nameList.size() ? nameList[seat] : MatchRules::BotId(i);
+    PlayerJoined(i, gm.opponentsIDs[seat]);
 }

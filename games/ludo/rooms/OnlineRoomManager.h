@@ -52,6 +52,8 @@ public:
     void GiveUpConnection();
     // The connection-lost window's button: back to the Ludo menu; the next search connects afresh.
     void ReturnToMenu();
+    // The matchmaking view's cancel: the search stops, and 3 s later the room is left unless others came.
+    void CancelMatching();
     void EnsureConnected();
     // The app went to the background or came back: a match in play tells the others.
     void OnApplicationPause(bool paused);
