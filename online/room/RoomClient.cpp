@@ -131,6 +131,22 @@ bool RoomClient::ReconnectAndRejoin() {
     return true;
 }
 
+std::optional<RoomClient::SeatTicket> RoomClient::Ticket() const {
+    if (!InRoom() || rejoinToken_.empty()) return std::nullopt;
+    return SeatTicket{rejoinRoom_, rejoinToken_, rejoinActor_};
+}
+
+bool RoomClient::ConnectAndRejoin(const std::string& host, std::uint16_t port, const std::string& gameVersion, const std::string& nickname,
+                                  const SeatTicket& ticket) {
+    if (!Connect(host, port, gameVersion, nickname)) return false;
+    rejoinRoom_ = ticket.room;
+    rejoinActor_ = ticket.actor;
+    rejoinToken_ = ticket.token;
+    lastEventSeq_ = 0;
+    rejoining_ = true;
+    return true;
+}
+
 void RoomClient::Service() {
     if (!host_) return;
     ENetEvent ev;

@@ -97,6 +97,17 @@ public:
     // the last such attempt could not reach the server: the caller gives the session up.
     bool ReconnectAndRejoin();
 
+    // What takes a kept seat back: the room, the actor and its secret token (stored by a caller
+    // that wants its seat back after the app itself went away).
+    struct SeatTicket {
+        std::string room, token;
+        int actor = 0;
+    };
+    std::optional<SeatTicket> Ticket() const;
+    // Connects afresh and asks for that seat; the join is reported as usual (LastJoinWasRejoin), a refusal as a failed join.
+    bool ConnectAndRejoin(const std::string& host, std::uint16_t port, const std::string& gameVersion, const std::string& nickname,
+                          const SeatTicket& ticket);
+
     bool JoinLobby();
     // The lobby's room list, or only the room of that exact name.
     bool GetRoomList(const std::optional<std::string>& name = std::nullopt);

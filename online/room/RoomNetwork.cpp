@@ -115,6 +115,17 @@ bool RoomNetwork::ConnectUsingSettings(const std::string& gameVersion, const std
     return true;
 }
 
+std::string RoomNetwork::ServerSetting() { return engine::Settings::GetString("room_server"); }
+
+bool RoomNetwork::RejoinUsingSettings(const std::string& gameVersion, const std::string& nickname, const RoomClient::SeatTicket& ticket) {
+    std::string host;
+    std::uint16_t port = 0;
+    if (!ParseAddress(ServerSetting(), host, port)) return false;
+    State().remote = true;
+    EnsurePump();
+    return Client().ConnectAndRejoin(host, port, gameVersion, nickname, ticket);
+}
+
 bool RoomNetwork::UsingEmbeddedServer() { return State().embedded != nullptr && !State().remote; }
 
 void RoomNetwork::Pump() {

@@ -16,6 +16,7 @@
 #include "games/ludo/match/UpdatePlayerTimer.h"
 #include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/rooms/LudoGameHost.h"
+#include "games/ludo/rooms/RejoinRecord.h"
 #include "games/ludo/rules/Referee.h"
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/room/RoomNetwork.h"
@@ -53,7 +54,9 @@ void GameGUIController::Start() {
     auto& gm = GM();
     requiredToStart = gm.type == MyGameType::Private ? 2 : gm.requiredPlayers;
     Net().RaiseEvent(static_cast<int>(RoomEventCode::ReadyToPlay), 0, true);
-    PlayerData::SetCoins(PlayerData::Coins() - gm.payoutCoins);
+    // A match taken back after the app went away paid its stake the first time.
+    if (!gm.rejoined) PlayerData::SetCoins(PlayerData::Coins() - gm.payoutCoins);
+    KeepSeat();
     currentPlayerIndex = 0;
     myId = PlayerData::PlayerID();
     SetupSeats();
@@ -74,6 +77,28 @@ void GameGUIController::Start() {
         if (auto* o = HomeLockObjects[static_cast<std::size_t>(p.visual)].get()) o->SetActive(lock);
     // The referee says whose turn it is; asking for its match also covers outcomes sent before this screen existed.
     RequestState();
+}
+
+void GameGUIController::KeepSeat() {
+    // Only a remote server outlives the app; its seat is kept for a relaunch within the grace window.
+    if (Online::RoomNetwork::UsingEmbeddedServer()) return;
+    auto ticket = Net().Ticket();
+    if (!ticket) return;
+    auto& gm = GM();
+    RejoinRecord r;
+    r.server = Online::RoomNetwork::ServerSetting();
+    r.room = ticket->room;
+    r.token = ticket->token;
+    r.actor = ticket->actor;
+    r.aliveAt = RejoinRecord::NowSeconds();
+    r.type = static_cast<int>(gm.type);
+    r.mode = static_cast<int>(gm.mode);
+    r.stake = gm.payoutCoins;
+    r.ids = gm.opponentsIDs;
+    r.names = gm.opponentsNames;
+    r.avatars = gm.opponentsAvatars;
+    r.Save();
+    InvokeRepeating("StillInTheMatch", 5, 5, [] { RejoinRecord::Touch(); });
 }
 
 void GameGUIController::SetupSeats() {
@@ -592,6 +617,9 @@ void GameGUIController::SetFinishGame(const std::string& id, bool me) {
 
 void GameGUIController::StopAndFinishGame(bool isDraw) {
     if (FinishWindowActive) return;
+    // Over: nothing to come back to.
+    CancelInvoke("StillInTheMatch");
+    RejoinRecord::Clear();
     StopTimers();
     if (isDraw) {
         // Nobody can move again: nobody takes a place, so nobody is paid a prize.
@@ -652,6 +680,8 @@ void GameGUIController::LeaveGame(bool finishWindow) {
             if (auto* win = w->Window.get()) win->SetActive(true);
         return;
     }
+    CancelInvoke("StillInTheMatch");
+    RejoinRecord::Clear();
     LudoPrefs::kGamesPlayed.Set(LudoPrefs::kGamesPlayed.Get() + 1);
     if (auto* w = GameFinishWindow.get())
         if (auto* win = w->Window.get()) win->SetActive(false);

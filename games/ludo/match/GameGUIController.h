@@ -141,6 +141,7 @@ private:
     PlayerAvatarController* PanelOf(int seat) const;
     UpdatePlayerTimer* TimerOf(int seat) const;
     void SetupSeats();
+    void KeepSeat();
 
     std::string BoardDigest() const;
     std::deque<Incoming> inbox_;

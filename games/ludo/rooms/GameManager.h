@@ -40,6 +40,8 @@ public:
     bool opponentActive = true;
     bool offlineMode = false;
     bool JoinedByID = false;
+    bool rejoining = false;  // asking the server for a seat kept from before the app went away
+    bool rejoined = false;   // this match was taken back so: its stake was paid the first time
     int readyPlayersCount = 1;
     std::array<std::string, 3> opponentsIDs, opponentsNames, opponentsAvatars;
     std::string privateRoomID;

@@ -1,6 +1,7 @@
 #include "games/ludo/rooms/OnlineRoomManager.h"
 
 #include <climits>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "games/ludo/rooms/ConnectionLostWindow.h"
 #include "games/ludo/rooms/EngineDraws.h"
 #include "games/ludo/rooms/GameManager.h"
+#include "games/ludo/rooms/RejoinRecord.h"
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/room/RoomNetwork.h"
 #include "shell/base/DialogBox.h"
@@ -44,7 +46,7 @@ void OnlineRoomManager::Awake() {
     if (Net().IsConnectedAndReady()) {
         isInLobby = true;
         isInMaster = true;
-    } else {
+    } else if (!TryRejoin()) {
         RoomNetwork::ConnectUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID());
     }
     SetMyPlayerProperties();
@@ -58,6 +60,44 @@ void OnlineRoomManager::Start() {
     RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
     GM().roomManager = engine::Ref<OnlineRoomManager>(this);
     if (auto* c = staticVariables.get()) avatarSprites = c->avatars;
+    if (std::exchange(matchOverDue_, false)) MatchOver();
+}
+
+bool OnlineRoomManager::TryRejoin() {
+    auto r = RejoinRecord::Load();
+    if (!r) return false;
+    if (r->server.empty() || r->server != RoomNetwork::ServerSetting()) {
+        RejoinRecord::Clear();
+        return false;
+    }
+    if (RejoinRecord::NowSeconds() - r->aliveAt > RejoinRecord::kGraceSeconds) {
+        engine::Log::Info("The seat in room " + r->room + " was kept no longer than 60 s");
+        RejoinRecord::Clear();
+        matchOverDue_ = true;
+        return false;
+    }
+    auto& gm = GM();
+    gm.type = static_cast<MyGameType>(r->type);
+    gm.mode = static_cast<MyGameMode>(r->mode);
+    gm.payoutCoins = r->stake;
+    gm.requiredPlayers = MatchRules::RequiredPlayers(gm.type);
+    gm.opponentsIDs = r->ids;
+    gm.opponentsNames = r->names;
+    gm.opponentsAvatars = r->avatars;
+    gm.rejoining = true;
+    engine::Log::Info("Taking the seat in room " + r->room + " back");
+    if (!RoomNetwork::RejoinUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID(), {r->room, r->token, r->actor})) {
+        gm.rejoining = false;
+        RejoinRecord::Clear();
+        matchOverDue_ = true;
+        return false;
+    }
+    return true;
+}
+
+void OnlineRoomManager::MatchOver() {
+    GM().resetAllData();
+    ShowDialog("Match Over", "The match went on without you.", "Okay");
 }
 
 void OnlineRoomManager::OnDestroy() {
@@ -132,6 +172,14 @@ void OnlineRoomManager::OnJoinedRoom() {
         // Connected again, and leaving the room lands in the lobby: later searches must not wait for it.
         isInMaster = true;
         isInLobby = true;
+        linkUp_ = true;
+        if (std::exchange(GM().rejoining, false)) {
+            // Back after the app itself went away: the match is drawn again from the referee's state.
+            roomname = room->name;
+            GM().rejoined = true;
+            GM().currentPlayersCount = room->PlayerCount();
+            LoadGameScene();
+        }
         return;
     }
     roomname = room->name;
@@ -313,6 +361,15 @@ bool OnlineRoomManager::JoinRoomByName(const std::string& name) {
 
 void OnlineRoomManager::OnJoinRoomFailed(int code, const std::string& msg) {
     engine::Log::Info("Join room failed (" + std::to_string(code) + "): " + msg);
+    if (std::exchange(GM().rejoining, false)) {
+        // The kept seat is gone; the connection itself is fine for the next search.
+        RejoinRecord::Clear();
+        isInMaster = true;
+        linkUp_ = true;
+        Net().JoinLobby();
+        MatchOver();
+        return;
+    }
     if (GM().type == MyGameType::Private)
         if (auto* v = View()) v->ShowJoinFailed(msg);
 }
@@ -433,6 +490,11 @@ void OnlineRoomManager::OnJoinedLobby() { isInLobby = true; }
 void OnlineRoomManager::OnDisconnected(const std::string& cause) {
     isInLobby = false;
     isInMaster = false;
+    if (std::exchange(GM().rejoining, false)) {
+        RejoinRecord::Clear();
+        MatchOver();
+        return;
+    }
     if (!linkUp_) {
         // No server answered: nothing was lost. The search that asked waits its 5 s and says the server is unavailable.
         engine::Log::Warning("No room server answered: " + cause);

@@ -52,6 +52,9 @@ public:
     void GiveUpConnection();
     // The connection-lost window's button: back to the Ludo menu; the next search connects afresh.
     void ReturnToMenu();
+    // A seat kept from before the app went away (RejoinRecord): asked for when the scene opens.
+    bool TryRejoin();
+    void MatchOver();
     // The matchmaking view's cancel: the search stops, and 3 s later the room is left unless others came.
     void CancelMatching();
     void EnsureConnected();
@@ -77,7 +80,8 @@ public:
     nlohmann::json Describe() const override;
 
 private:
-    bool linkUp_ = false;  // a room server answered since the last give-up: only then is a drop a lost connection
+    bool linkUp_ = false;
+    bool matchOverDue_ = false;  // a kept seat could not be taken back: say so once the scene is up  // a room server answered since the last give-up: only then is a drop a lost connection
     engine::Routine WaitThenJoinRandom(nlohmann::json filter, int serial);
     engine::Routine WaitThenCreate(Online::RoomOptions options, int serial);
     engine::Routine WaitThenCreatePrivate(std::string code, Online::RoomOptions options, int serial);

@@ -2,6 +2,9 @@
 // forged outcomes and intents sent into a match by the injection tool.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <regex>
 
 #include "tests/support/ChildProcess.h"
@@ -14,9 +17,9 @@ using nlohmann::json;
 
 namespace {
 
-std::vector<std::string> RoomdArgs(std::vector<std::string> extra) {
-    // A dropped member loses its seat at once, so a player who goes away leaves the match.
-    std::vector<std::string> args{BinPath("parlor-roomd"), "--host", "127.0.0.1", "--port", "0", "--grace", "0", "--ludo-seed", "5"};
+// By default a dropped member loses its seat at once, so a player who goes away leaves the match.
+std::vector<std::string> RoomdArgs(std::vector<std::string> extra, const std::string& grace) {
+    std::vector<std::string> args{BinPath("parlor-roomd"), "--host", "127.0.0.1", "--port", "0", "--grace", grace, "--ludo-seed", "5"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -24,7 +27,7 @@ std::vector<std::string> RoomdArgs(std::vector<std::string> extra) {
 struct RoomServer {
     ChildProcess proc;
     std::string address;
-    explicit RoomServer(std::vector<std::string> extra = {}) : proc(RoomdArgs(std::move(extra))) {
+    explicit RoomServer(std::vector<std::string> extra = {}, const std::string& grace = "0") : proc(RoomdArgs(std::move(extra), grace)) {
         std::string line;
         std::smatch m;
         if (proc.ReadLine(line, 10) && std::regex_search(line, m, std::regex("listening on (127\\.0\\.0\\.1:[0-9]+)"))) address = m[1];
@@ -35,9 +38,10 @@ struct Player {
     parlor::testing::TempDir dir;
     ChildProcess proc;
     std::string id;
-    Player(const std::string& server, const std::string& playerId, int seed)
-        : proc({BinPath("parlor"), "--automation", "--data-dir", dir.path().string(), "--seed", std::to_string(seed), "--set", "room_server=" + server,
-                "--set", "quiet=true"}),
+    // `data`: the data folder of an app that went away, for its relaunch; by default a fresh one.
+    Player(const std::string& server, const std::string& playerId, int seed, const std::filesystem::path& data = {})
+        : proc({BinPath("parlor"), "--automation", "--data-dir", (data.empty() ? dir.path() : data).string(), "--seed", std::to_string(seed), "--set",
+                "room_server=" + server, "--set", "quiet=true"}),
           id(playerId) {}
     json Ok(const std::string& cmd, json args = json::object()) {
         json r = proc.Do(cmd, std::move(args));
@@ -278,6 +282,106 @@ TEST(LudoMatchMultiProcess, OverADelayedLossyLinkBothClientsBeginEveryTurnWithTh
     EXPECT_EQ(ma["currentPlayerIndex"], mb["currentPlayerIndex"]);
     EXPECT_EQ(ma["playersFinished"], mb["playersFinished"]);
     for (Player* p : both) {
+        p->Ok("quit");
+        EXPECT_EQ(p->proc.Wait(10), 0);
+    }
+}
+
+namespace {
+// Alice and Bob meet in a two-player room (no bots) and play until a few turns have begun.
+void StartTwoPeople(Player& alice, Player& bob) {
+    alice.OpenLudo();
+    bob.OpenLudo();
+    alice.Configure(0, 0);
+    bob.Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:0"}});
+    alice.Ok("tap", {{"target", "GameConfigrationController.startGame"}});
+    ASSERT_TRUE(Together({&alice}, [&] { return alice.Rooms()["inRoom"].get<bool>(); }));
+    bob.Ok("tap", {{"target", "GameConfigrationController.startGame"}});
+    ASSERT_TRUE(Together({&alice, &bob}, [&] { return alice.Screen() == "Gameplay" && bob.Screen() == "Gameplay"; }, 1200));
+    for (Player* p : {&alice, &bob}) {
+        p->Ok("step", {{"frames", 2}});
+        p->Ok("tap", {{"target", "GameSceneCanvas.OnClose"}});
+    }
+    Racer ra{&alice}, rb{&bob};
+    for (int round = 0; round < 400 && alice.Match()["turnSerial"] < 4; ++round) {
+        bool played = ra.Play({&alice, &bob});
+        played = rb.Play({&alice, &bob}) || played;
+        if (!played)
+            for (Player* p : {&alice, &bob}) p->Ok("step", {{"frames", 20}});
+    }
+    ASSERT_GE(alice.Match()["turnSerial"], 4);
+}
+
+// A relaunched app on a data folder that has met the first start already: to the Ludo scene.
+void Relaunch(Player& p) {
+    p.Ok("step", {{"frames", 2}});
+    p.proc.Do("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
+    p.Ok("step", {{"frames", 30}});
+    if (p.Ok("screens")["screens"].value("Base", "") != "BaseMenu") p.Ok("back");
+    p.Ok("wait", {{"for", {{"screen", "Base:BaseMenu"}}}, {"timeout", 3}});
+    p.Ok("tap", {{"target", "BaseMenuController.OnLudoClicked"}});
+    p.Ok("wait", {{"for", {{"scene", "Ludo"}}}, {"timeout", 10}});
+}
+}  // namespace
+
+TEST(LudoMatchMultiProcess, AnAppKilledMidMatchAndRelaunchedWithinAMinuteIsBackInItsSeatInStep) {
+    RoomServer server({}, "60");
+    ASSERT_FALSE(server.address.empty());
+    auto alice = std::make_unique<Player>(server.address, "Alice", 61);
+    Player bob(server.address, "Bob", 62);
+    StartTwoPeople(*alice, bob);
+    EXPECT_EQ(alice->Coins(), 2400);
+    alice->proc.Signal(SIGKILL);
+    alice->proc.Wait(10);
+    Player again(server.address, "Alice", 63, alice->dir.path());
+    Relaunch(again);
+    ASSERT_TRUE(Together({&again, &bob}, [&] { return again.Screen() == "Gameplay"; }, 2000)) << "the Ludo scene takes the kept seat back";
+    again.Ok("step", {{"frames", 2}});
+    again.Ok("tap", {{"target", "GameSceneCanvas.OnClose"}});
+    ASSERT_TRUE(Together({&again, &bob}, [&] {
+        json a = again.Match(), b = bob.Match();
+        return a["AllPlayersReady"].get<bool>() && a["matchSeq"] == b["matchSeq"] && a["outcomesWaiting"] == 0 && b["outcomesWaiting"] == 0;
+    }, 2000));
+    json a = again.Match(), b = bob.Match();
+    for (int s = 0; s < 2; ++s) EXPECT_EQ(Positions(a, s), Positions(b, s)) << "the board redrawn from the referee's, seat " << s;
+    EXPECT_EQ(a["currentPlayerIndex"], b["currentPlayerIndex"]);
+    EXPECT_EQ(a["myIndex"], 0);
+    EXPECT_EQ(again.Coins(), 2400) << "the stake was taken once";
+    EXPECT_TRUE(again.Rooms()["GameManager"]["rejoined"].get<bool>());
+    for (Player* p : {&again, &bob}) {
+        p->Ok("quit");
+        EXPECT_EQ(p->proc.Wait(10), 0);
+    }
+}
+
+TEST(LudoMatchMultiProcess, AnAppRelaunchedAfterItsSeatWasGivenUpIsToldTheMatchWentOn) {
+    RoomServer server({}, "1");  // the seat is kept one second here
+    ASSERT_FALSE(server.address.empty());
+    auto alice = std::make_unique<Player>(server.address, "Alice", 71);
+    Player bob(server.address, "Bob", 72);
+    StartTwoPeople(*alice, bob);
+    alice->proc.Signal(SIGKILL);
+    alice->proc.Wait(10);
+    // Once the server has noticed the silence (ENet's time-out) and the second of grace has passed, the
+    // referee tells Bob that Alice left and that he is the one left playing.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+    while (!bob.Match()["FinishWindowActive"].get<bool>() && std::chrono::steady_clock::now() < until) {
+        bob.Ok("step", {{"frames", 10}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(bob.Match()["FinishWindowActive"].get<bool>());
+    EXPECT_EQ(bob.Match()["playersFinished"], json::array({"Bob"}));
+    Player again(server.address, "Alice", 73, alice->dir.path());
+    Relaunch(again);
+    ASSERT_TRUE(Together({&again}, [&] { return again.Ok("dialog")["shown"].get<bool>(); }, 2000));
+    json d = again.Ok("dialog");
+    EXPECT_EQ(d["title"], "Match Over");
+    EXPECT_EQ(d["text"], "The match went on without you.");
+    EXPECT_EQ(d["buttons"], json::array({"Okay"}));
+    EXPECT_EQ(again.Screen(), "MainMenu");
+    EXPECT_EQ(again.Coins(), 2400) << "the stake stays forfeited";
+    again.Ok("tap", {{"target", "text:Okay"}});
+    for (Player* p : {&again, &bob}) {
         p->Ok("quit");
         EXPECT_EQ(p->proc.Wait(10), 0);
     }
