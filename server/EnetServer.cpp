@@ -149,6 +149,7 @@ void EnetServer::Service(int timeoutMs) {
         if (banned_.size() > 4096)
             for (auto it = banned_.begin(); it != banned_.end();) it = it->second <= now ? banned_.erase(it) : std::next(it);
     }
+    service_->TickMatches(now);
     enet_host_flush(host_);
     t_servicing = nullptr;
 }

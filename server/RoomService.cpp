@@ -21,7 +21,14 @@ ErrorCode ClaimError(ClaimResult r) {
 }  // namespace
 
 RoomService::RoomService(ServiceConfig config, ILobby& lobby, Transport& transport)
-    : config_(std::move(config)), lobby_(lobby), transport_(transport) {}
+    : config_(std::move(config)), lobby_(lobby), transport_(transport) {
+    referees_ = std::make_unique<MatchReferees>(
+        config_.referee,
+        [this](const std::string& name, Op op, const json& body) {
+            if (auto it = rooms_.find(name); it != rooms_.end()) Broadcast(it->second, op, body, 0);
+        },
+        [this](PeerId peer, Op op, const json& body) { Send(peer, op, body); });
+}
 
 void RoomService::OnConnect(PeerId peer, Millis now) {
     Client c;
@@ -112,6 +119,7 @@ void RoomService::Handle(Client& c, const Message& m, Millis now) {
         case Op::SetRoomFlags: return SetRoomFlags(c, b);
         case Op::SetPlayer: return SetPlayer(c, b);
         case Op::RaiseEvent: return RaiseEvent(c, b, now);
+        case Op::MatchIntent: return MatchIntent(c, b, now);
         default: return Refuse(c.peer, m.op, ErrorCode::BadRequest);
     }
 }
@@ -343,6 +351,11 @@ void RoomService::RaiseEvent(Client& c, const json& b, Millis now) {
     if (code < 0 || code > 255) return Refuse(c.peer, Op::RaiseEvent, ErrorCode::BadRequest);
     if (config_.chatCodes.count(static_cast<int>(code)) && !c.chat.Take(now))
         return Refuse(c.peer, Op::RaiseEvent, ErrorCode::RateLimited);
+    // Match outcomes come from the room's referee only; a member's copy goes nowhere.
+    if (referees_->Refuses(room->name, static_cast<int>(code))) return Refuse(c.peer, Op::RaiseEvent, ErrorCode::BadRequest);
+    referees_->OnRoomEvent(room->name, room->props, RefMembers(*room), room->master == c.actor, c.nick, static_cast<int>(code), now);
+    room = RoomOf(c);
+    if (!room) return;
     bool reliable = Bool(b, "reliable", true);
     // The sender is always the server's own record of who sent it.
     std::uint64_t seq = reliable ? ++room->eventSeq : 0;
@@ -358,6 +371,20 @@ void RoomService::RaiseEvent(Client& c, const json& b, Millis now) {
         }
     }
 }
+
+void RoomService::MatchIntent(Client& c, const json& b, Millis now) {
+    Room* room = RoomOf(c);
+    if (!room) return Refuse(c.peer, Op::MatchIntent, ErrorCode::NotReady);
+    referees_->OnIntent(room->name, c.nick, c.peer, b, now);
+}
+
+std::vector<RefMember> RoomService::RefMembers(const Room& room) const {
+    std::vector<RefMember> out;
+    for (const auto& m : room.members) out.push_back({m.nick, m.peer});
+    return out;
+}
+
+void RoomService::TickMatches(Millis now) { referees_->Tick(now); }
 
 ErrorCode RoomService::Enter(Client& c, Room& room, bool created) {
     Member m;
@@ -402,14 +429,17 @@ void RoomService::Leave(Client& c) {
 void RoomService::RemoveMember(Room& room, int actor) {
     auto it = std::find_if(room.members.begin(), room.members.end(), [&](const Member& m) { return m.actor == actor; });
     if (it == room.members.end()) return;
+    std::string nick = it->nick;
     room.members.erase(it);
     if (room.members.empty()) {
         std::string name = room.name;
+        referees_->OnRoomClosed(name);
         lobby_.Remove(name);
         rooms_.erase(name);  // `room` is gone after this line
         return;
     }
     Broadcast(room, Op::PlayerDisconnected, {{"actor", actor}}, 0);
+    referees_->OnMemberLeft(room.name, nick, 0);
     if (room.master == actor) {
         // The longest-present member takes over, preferring one whose connection is up.
         auto next = std::find_if(room.members.begin(), room.members.end(), [](const Member& m) { return m.active(); });

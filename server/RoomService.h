@@ -12,6 +12,7 @@
 #include "server/Lobby.h"
 #include "server/RateLimit.h"
 #include "server/protocol/Protocol.h"
+#include "server/referee/MatchReferees.h"
 
 namespace parlor::rooms {
 
@@ -48,6 +49,7 @@ struct ServiceConfig {
     RateLimit::Config codeJoin{20, 60000};  // name lookups and joins by name
     std::set<int> chatCodes{175, 176};
     std::size_t bufferedEventsPerMember = 256;  // replayed to a member that rejoins
+    RefereeConfig referee;                      // the Ludo match referee of every room
 };
 
 struct ServiceStats {
@@ -70,6 +72,9 @@ public:
     void OnDisconnect(PeerId peer, Millis now);
     // Ends grace windows that have run out.
     void Tick(Millis now);
+    // The match referees' due steps (bots, passes, the start); cheap, so the host calls it every service round.
+    void TickMatches(Millis now);
+    const MatchReferees& referees() const { return *referees_; }
 
     std::size_t RoomCount() const { return rooms_.size(); }
     std::size_t ClientCount() const { return clients_.size(); }
@@ -123,6 +128,8 @@ private:
     void SetRoomFlags(Client& c, const nlohmann::json& b);
     void SetPlayer(Client& c, const nlohmann::json& b);
     void RaiseEvent(Client& c, const nlohmann::json& b, Millis now);
+    void MatchIntent(Client& c, const nlohmann::json& b, Millis now);
+    std::vector<RefMember> RefMembers(const Room& room) const;
 
     // Seats the client and tells it so, or seats no one and returns why (its entry is past the budget).
     ErrorCode Enter(Client& c, Room& room, bool created);
@@ -153,6 +160,7 @@ private:
     ServiceStats stats_;
     std::uint64_t roomCounter_ = 0;
     Millis now_ = 0;
+    std::unique_ptr<MatchReferees> referees_;
 };
 
 }  // namespace parlor::rooms

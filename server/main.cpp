@@ -52,9 +52,24 @@ int main(int argc, char** argv) {
     app.add_option("--cluster-ttl", clusterTtl, "seconds this server's rooms stay listed without renewal")
         ->capture_default_str()
         ->check(CLI::Range(0.5, 3600.0));
+    double botDelayScale = 1.0, animationScale = 1.0, turnSeconds = 15.0;
+    app.add_option("--ludo-seed", options.service.referee.seed, "seed of the Ludo referee's dice and bot delays (0: from the system)")
+        ->capture_default_str();
+    app.add_option("--ludo-bot-delay-scale", botDelayScale, "scale of the bots' thinking time; 0 plays them at full speed")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 10.0));
+    app.add_option("--ludo-animation-scale", animationScale, "scale of the time the referee waits for the clients' animations")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 10.0));
+    app.add_option("--ludo-turn-seconds", turnSeconds, "a person's turn ring; the server passes 3 s after it empties")
+        ->capture_default_str()
+        ->check(CLI::Range(1.0, 600.0));
     app.add_option("--config", config, "settings file (default $XDG_CONFIG_HOME/parlor/settings.json)");
     CLI11_PARSE(app, argc, argv);
     options.service.graceMs = static_cast<Millis>(grace * 1000);
+    options.service.referee.botDelayScale = botDelayScale;
+    options.service.referee.animationScale = animationScale;
+    options.service.referee.turnMs = static_cast<Millis>(turnSeconds * 1000);
 
     // The Ludo board it referees ships with it: installed beside it, or in the source tree.
     const auto board = engine::FindShippedFile("ludo/board.json");

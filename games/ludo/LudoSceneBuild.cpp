@@ -102,6 +102,16 @@ void BuildConfiguration(GameObject* menu, InitMenuScript* init, GameConfigration
 ControlAvatars* BuildMatchmaking(GameObject* menu) {
     auto box = Box(menu, "matchmakingPanel", 1000, 1600, false);
     auto* view = box.go->parent()->AddComponent<ControlAvatars>();
+    // The view reports; the room manager, which outlives it, acts.
+    view->OnCancel.AddListener([] {
+        if (auto* m = OnlineRoomManager::Instance.get()) m->CancelMatching();
+    });
+    view->OnLeave.AddListener([] {
+        if (auto* m = OnlineRoomManager::Instance.get()) m->LeaveRoom();
+    });
+    view->OnStart.AddListener([] {
+        if (auto* m = OnlineRoomManager::Instance.get()) m->StartGame();
+    });
     view->statusText = Ref<Text>(Label(box, "statusText", "Finding players", 700, 60).text());
     auto me = ui::Picture(box, "myAvatar", "Avatar_1", 200, 200).Pos(0, 470);
     view->myAvatar = Ref<Image>(me.image());

@@ -7,6 +7,7 @@
 #include "games/ludo/match/PlayerInfoController.h"
 #include "games/ludo/menu/InitMenuScript.h"
 #include "games/ludo/rooms/ConnectionLostWindow.h"
+#include "games/ludo/rooms/OnlineRoomManager.h"
 
 using namespace engine;
 
@@ -48,6 +49,12 @@ void BuildConnectionLostWindow() {
     // Above the menu and the game content, which the screens add to their own canvas as they open.
     auto canvas = ui::CanvasRoot("ConnectionCanvas", 5);
     auto* lost = canvas.go->AddComponent<ConnectionLostWindow>();
+    lost->OnGiveUp.AddListener([] {
+        if (auto* m = OnlineRoomManager::Instance.get()) m->GiveUpConnection();
+    });
+    lost->OnReturn.AddListener([] {
+        if (auto* m = OnlineRoomManager::Instance.get()) m->ReturnToMenu();
+    });
     auto box = Box(canvas, "connectionLostWindow", 860, 620);
     lost->window = Ref<GameObject>(box.go->parent());
     lost->titleText = Ref<Text>(Label(box, "titleText", ConnectionLostWindow::kTitle, 190, 64).text());
@@ -69,7 +76,6 @@ void BuildRateWindow(GameObject* menu, InitMenuScript* init) {
 
 void BuildPlayerInfoWindows(GameObject* match, GameGUIController* gui) {
     auto* info = match->AddComponent<PlayerInfoController>();
-    info->GUIController = Ref<GameGUIController>(gui);
     gui->playerInfo = Ref<PlayerInfoController>(info);
 
     auto card = Box(match, "PlayerInfoWindow", 800, 760);

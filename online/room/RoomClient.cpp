@@ -205,6 +205,22 @@ bool RoomClient::ReconnectAndRejoin() {
     return true;
 }
 
+std::optional<RoomClient::SeatTicket> RoomClient::Ticket() const {
+    if (!InRoom() || rejoinToken_.empty()) return std::nullopt;
+    return SeatTicket{rejoinRoom_, rejoinToken_, rejoinActor_};
+}
+
+bool RoomClient::ConnectAndRejoin(const std::string& host, std::uint16_t port, const std::string& gameVersion, const std::string& nickname,
+                                  const SeatTicket& ticket) {
+    if (!Connect(host, port, gameVersion, nickname)) return false;
+    rejoinRoom_ = ticket.room;
+    rejoinActor_ = ticket.actor;
+    rejoinToken_ = ticket.token;
+    lastEventSeq_ = 0;
+    rejoining_ = true;
+    return true;
+}
+
 void RoomClient::Service() {
     if (!host_) return;
     ENetEvent ev;
@@ -325,6 +341,13 @@ bool RoomClient::SetNickName(const std::string& nick) {
 bool RoomClient::RaiseEvent(int code, const json& data, bool reliable) {
     if (!InRoom() || code < 0 || code > 255) return false;
     return SendOp(Op::RaiseEvent, {{"code", code}, {"data", data}, {"reliable", reliable}}, false, reliable);
+}
+
+bool RoomClient::SendMatchIntent(const std::string& kind, const json& extra) {
+    if (!InRoom()) return false;
+    json body = extra.is_object() ? extra : json::object();
+    body["kind"] = kind;
+    return SendOp(Op::MatchIntent, body, false, true);
 }
 
 const RoomPlayer* RoomClient::LocalPlayer() const { return InRoom() ? room_.Player(actor_) : nullptr; }
@@ -524,6 +547,21 @@ void RoomClient::OnMessage(const parlor::rooms::Message& m) {
             return Dispatch([&](RoomCallbacks& t) { t.OnRefused(c, msg); });
         }
         case Op::HandOver: return BeginHandOver(b);
+        case Op::MatchEvent: {
+            auto seq = static_cast<std::uint64_t>(std::max<long long>(0, Int(b, "mseq")));
+            json data = b.contains("data") ? b["data"] : json();
+            json turn = b.contains("turn") ? b["turn"] : json::object();
+            return Dispatch([&](RoomCallbacks& t) { t.OnMatchEvent(code(), data, seq, turn); });
+        }
+        case Op::IntentRefused: {
+            std::string kind = Str(b, "kind"), reason = Str(b, "reason");
+            return Dispatch([&](RoomCallbacks& t) { t.OnIntentRefused(kind, reason); });
+        }
+        case Op::MatchState: {
+            auto seq = static_cast<std::uint64_t>(std::max<long long>(0, Int(b, "mseq")));
+            json state = b.contains("state") ? b["state"] : json::object();
+            return Dispatch([&](RoomCallbacks& t) { t.OnMatchState(seq, state); });
+        }
         default: return;
     }
 }

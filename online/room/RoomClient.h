@@ -66,6 +66,11 @@ public:
     // A custom event from another member; `sender` is the server's stamp, never the payload's claim.
     virtual void OnEvent(int, const nlohmann::json&, int) {}
     virtual void OnRefused(int, const std::string&) {}
+    // The room's match referee: an outcome with its match sequence number and the turn after it,
+    // an intent it did not take (kind, reason), and the whole match when asked for it.
+    virtual void OnMatchEvent(int, const nlohmann::json&, std::uint64_t, const nlohmann::json&) {}
+    virtual void OnIntentRefused(const std::string&, const std::string&) {}
+    virtual void OnMatchState(std::uint64_t, const nlohmann::json&) {}
 };
 
 // The client side of the realtime room service over ENet. Not thread-safe: call
@@ -92,6 +97,17 @@ public:
     // the last such attempt could not reach the server: the caller gives the session up.
     bool ReconnectAndRejoin();
 
+    // What takes a kept seat back: the room, the actor and its secret token (stored by a caller
+    // that wants its seat back after the app itself went away).
+    struct SeatTicket {
+        std::string room, token;
+        int actor = 0;
+    };
+    std::optional<SeatTicket> Ticket() const;
+    // Connects afresh and asks for that seat; the join is reported as usual (LastJoinWasRejoin), a refusal as a failed join.
+    bool ConnectAndRejoin(const std::string& host, std::uint16_t port, const std::string& gameVersion, const std::string& nickname,
+                          const SeatTicket& ticket);
+
     bool JoinLobby();
     // The lobby's room list, or only the room of that exact name.
     bool GetRoomList(const std::optional<std::string>& name = std::nullopt);
@@ -105,6 +121,8 @@ public:
     bool SetNickName(const std::string& nick);
     // Raised to the other members of the room; false when not in a room or past the size limit.
     bool RaiseEvent(int code, const nlohmann::json& data, bool reliable = true);
+    // An intent for the room's match referee: roll, move (with {"pawn": n}), pass, or state.
+    bool SendMatchIntent(const std::string& kind, const nlohmann::json& extra = nlohmann::json::object());
     // Sends raw bytes as one packet: for tools that test how the server takes malformed input.
     bool SendRaw(const std::string& bytes, bool reliable = true);
 

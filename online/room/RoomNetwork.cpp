@@ -6,7 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "server/EnetServer.h"
 
 namespace Online {
@@ -88,6 +90,10 @@ bool RoomNetwork::ConnectUsingSettings(const std::string& gameVersion, const std
         if (!s.embedded) {
             parlor::rooms::EnetServer::Options options;
             options.host = "127.0.0.1";
+            // The embedded referee draws from the app's shared generator and keeps the app's time,
+            // so a run under automation (simulated frames, queued draws) plays as a real one would.
+            options.service.referee.draw = [](int min, int maxExclusive) { return engine::Random::Range(min, maxExclusive); };
+            options.service.referee.clock = [] { return static_cast<std::int64_t>(engine::Time::unscaledTime * 1000.0); };
             auto server = std::make_unique<parlor::rooms::EnetServer>(options);
             std::string error;
             if (!server->Start(error)) {
@@ -107,6 +113,17 @@ bool RoomNetwork::ConnectUsingSettings(const std::string& gameVersion, const std
         return false;
     }
     return true;
+}
+
+std::string RoomNetwork::ServerSetting() { return engine::Settings::GetString("room_server"); }
+
+bool RoomNetwork::RejoinUsingSettings(const std::string& gameVersion, const std::string& nickname, const RoomClient::SeatTicket& ticket) {
+    std::string host;
+    std::uint16_t port = 0;
+    if (!ParseAddress(ServerSetting(), host, port)) return false;
+    State().remote = true;
+    EnsurePump();
+    return Client().ConnectAndRejoin(host, port, gameVersion, nickname, ticket);
 }
 
 bool RoomNetwork::UsingEmbeddedServer() { return State().embedded != nullptr && !State().remote; }

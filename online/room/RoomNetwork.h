@@ -17,6 +17,10 @@ public:
     // Connects to the configured server, or to the embedded one; false with a logged reason when it cannot start.
     static bool ConnectUsingSettings(const std::string& gameVersion, const std::string& nickname);
     static bool UsingEmbeddedServer();
+    // The room_server setting ("" for the embedded server), and a fresh connection to it that asks
+    // for a kept seat; false when there is no remote server or it cannot be used.
+    static std::string ServerSetting();
+    static bool RejoinUsingSettings(const std::string& gameVersion, const std::string& nickname, const RoomClient::SeatTicket& ticket);
     // Once per frame: the embedded server (if any) and the client send and receive.
     static void Pump();
     // How long the connection is kept while the app is in the background, in seconds.

@@ -23,15 +23,16 @@ const char* ErrorText(ErrorCode code) {
     return "unknown error";
 }
 
-bool IsClientOp(Op op) { return op >= Op::Hello && op <= Op::Rejoin; }
-bool IsServerOp(Op op) { return op >= Op::ConnectedToMaster && op <= Op::HandOver; }
+bool IsClientOp(Op op) { return op >= Op::Hello && op <= Op::MatchIntent; }
+bool IsServerOp(Op op) { return op >= Op::ConnectedToMaster && op <= Op::MatchState; }
 
 const char* OpName(Op op) {
     static const char* client[] = {"Hello", "JoinLobby", "RoomList", "JoinRandom", "CreateRoom", "JoinRoom",
-                                   "LeaveRoom", "SetRoomFlags", "SetPlayer", "RaiseEvent", "Rejoin"};
+                                   "LeaveRoom", "SetRoomFlags", "SetPlayer", "RaiseEvent", "Rejoin", "MatchIntent"};
     static const char* server[] = {"ConnectedToMaster", "JoinedLobby", "RoomListPart", "CreatedRoom", "JoinedRoom",
                                    "JoinRandomFailed", "CreateFailed", "JoinFailed", "PlayerConnected", "PlayerDisconnected",
-                                   "MasterSwitched", "LeftRoom", "Event", "PlayerChanged", "RoomFlags", "Refused", "HandOver"};
+                                   "MasterSwitched", "LeftRoom", "Event", "PlayerChanged", "RoomFlags", "Refused", "HandOver",
+                                   "MatchEvent", "IntentRefused", "MatchState"};
     auto v = static_cast<int>(op);
     if (IsClientOp(op)) return client[v - static_cast<int>(Op::Hello)];
     if (IsServerOp(op)) return server[v - static_cast<int>(Op::ConnectedToMaster)];

@@ -10,7 +10,7 @@
 // A message is one ENet packet: [protocol version][op][MessagePack body (a map)].
 namespace parlor::rooms {
 
-inline constexpr std::uint8_t kProtocolVersion = 1;
+inline constexpr std::uint8_t kProtocolVersion = 2;
 inline constexpr std::size_t kMaxMessageBytes = 4096;
 // Smaller buffers drop datagrams under load and stall the reliable channel.
 inline constexpr int kSocketBufferBytes = 4 << 20;
@@ -35,6 +35,7 @@ enum class Op : std::uint8_t {
     SetPlayer = 9,     // {props?, nick?}
     RaiseEvent = 10,   // {code, data, reliable}
     Rejoin = 11,       // {room, actor, token}
+    MatchIntent = 12,  // {kind: roll | move | pass | state, pawn?}: to the room's match referee
     // server -> client
     ConnectedToMaster = 64,  // {}
     JoinedLobby = 65,        // {}
@@ -53,6 +54,9 @@ enum class Op : std::uint8_t {
     RoomFlags = 78,          // {open, visible}
     Refused = 79,            // {code, msg, op}: a request the server would not carry out
     HandOver = 80,           // {addr, room, claim, op}: the room is on the server at addr; ask it there
+    MatchEvent = 81,         // {code, data, mseq, turn}: an outcome of the room's match, from its referee
+    IntentRefused = 82,      // {kind, reason}: the referee did not take the intent; nothing changed
+    MatchState = 83,         // {mseq, state}: the whole match, answering a state intent
 };
 
 enum class ErrorCode : int {

@@ -18,7 +18,7 @@
 #include <string.h>
 #include <time.h>
 
-enum { kVersion = 1, kOpHello = 1, kOpSetPlayer = 9, kOpRefused = 79 };
+enum { kVersion = 2 /* server/protocol kProtocolVersion */, kOpHello = 1, kOpSetPlayer = 9, kOpRefused = 79 };
 
 static volatile sig_atomic_t g_stop = 0;
 static void OnTerm(int sig) {

@@ -3,21 +3,11 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
-#include "engine/random/Random.h"
-#include "games/ludo/match/GameGUIController.h"
-#include "games/ludo/match/LudoGameController.h"
 #include "games/ludo/match/LudoSound.h"
-
-namespace {
-int Draw(int min, int maxExclusive) { return engine::Random::Range(min, maxExclusive); }
-}  // namespace
 
 void GameDiceController::Awake() {
     if (auto* b = button.get()) b->interactable = false;
     notInteractable = true;
-    forced_ = LudoRules::ForcedSixDice::Create(Draw);
-    _isSixRolled = forced_._isSixRolled;
-    _randomValue = forced_._randomValue;
     if (auto* a = diceAnim.get()) {
         auto* anim = a->GetComponent<engine::Animator>();
         if (!anim) anim = a->AddComponent<engine::Animator>();
@@ -39,20 +29,12 @@ void GameDiceController::Awake() {
 }
 
 void GameDiceController::RollDice() {
-    auto* game = LudoController.get();
-    auto* gui = controller.get();
-    if (!isMyDice || notInteractable || !game || !gui) return;
-    game->nextShotPossible = false;
-    gui->PauseTimers();
+    if (!isMyDice || notInteractable) return;
     DisableShot();
-    forced_._isSixRolled = _isSixRolled;
-    forced_._randomValue = _randomValue;
-    int value = forced_.Roll(Draw);
-    _isSixRolled = forced_._isSixRolled;
-    _randomValue = forced_._randomValue;
-    RollDiceStart(value);
-    game->SendRoll(player, value);
+    OnRollTapped.Invoke();
 }
+
+bool GameDiceController::Rolling() const { return diceAnim && diceAnim->activeInHierarchy(); }
 
 void GameDiceController::RollDiceStart(int value) {
     LudoSound::Play(gameObject(), "ludo/dice");
@@ -70,25 +52,11 @@ void GameDiceController::SetDiceValue() {
         f->gameObject().SetActive(true);
     }
     if (auto* a = diceAnim.get()) a->SetActive(false);
-    auto* gui = controller.get();
-    if (gui) gui->restartTimer();
-    auto* game = LudoController.get();
-    if (game && gui && (isMyDice || gui->CurrentSeatIsBot()) && gui->currentPlayerIndex == player) game->HighlightPawnsToMove(player, steps);
-}
-
-void GameDiceController::RollDiceBot(int value) {
-    if (auto* gui = controller.get()) gui->PauseTimers();
-    RollDiceStart(value);
+    OnFaceShown.Invoke();
 }
 
 void GameDiceController::EnableShot() {
-    auto* gui = controller.get();
-    if (gui && gui->SeatIsBot(player)) {
-        if (auto* game = LudoController.get()) game->BotTurn(false);
-        return;
-    }
     if (!isMyDice) return;
-    if (gui) gui->PlayMyTurnSound();
     notInteractable = false;
     if (auto* b = button.get()) b->interactable = true;
     if (auto* a = arrowObject.get()) a->SetActive(true);
@@ -109,6 +77,5 @@ void GameDiceController::DisableDiceShadow() {
 }
 
 nlohmann::json GameDiceController::Describe() const {
-    return {{"player", player}, {"isMyDice", isMyDice}, {"steps", steps}, {"interactable", !notInteractable},
-            {"_isSixRolled", _isSixRolled}, {"_randomValue", _randomValue}};
+    return {{"player", player}, {"isMyDice", isMyDice}, {"steps", steps}, {"interactable", !notInteractable}, {"rolling", Rolling()}};
 }

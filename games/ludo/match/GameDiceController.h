@@ -4,14 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Selectable.h"
-#include "games/ludo/rules/LudoTurn.h"
 
-class LudoGameController;
-class GameGUIController;
-
-// One seat's dice: the local player rolls it by a tap (with the match's one forced
-// six), the others show the rolls that arrive or that a bot replays.
+// One seat's dice: a tap on the local player's asks the referee for a roll; every dice
+// shows the faces the referee drew.
 class GameDiceController : public engine::Component {
     PARLOR_COMPONENT(GameDiceController)
 public:
@@ -21,14 +18,13 @@ public:
     engine::Ref<engine::GameObject> diceAnim;  // carries the Animator with "RollDiceAnimation"
     engine::Ref<engine::GameObject> shadow;
     bool isMyDice = false;
-    engine::Ref<LudoGameController> LudoController;
-    engine::Ref<GameGUIController> controller;
+    // Reported to the match's owner: the local player tapped the rollable dice; a face came to rest.
+    engine::Event<> OnRollTapped;
+    engine::Event<> OnFaceShown;
     int player = 0;  // seat index
     engine::Ref<engine::Button> button;
     bool notInteractable = true;
     int steps = 0;
-    bool _isSixRolled = false;
-    int _randomValue = 0;
 
     static constexpr float kRollSeconds = 0.6f;
 
@@ -36,13 +32,10 @@ public:
     void RollDice();
     void RollDiceStart(int value);
     void SetDiceValue();
-    void RollDiceBot(int value);
+    bool Rolling() const;
     void EnableShot();
     void DisableShot();
     void EnableDiceShadow();
     void DisableDiceShadow();
     nlohmann::json Describe() const override;
-
-private:
-    LudoRules::ForcedSixDice forced_;
 };

@@ -4,16 +4,24 @@
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
-#include "games/ludo/screens/ScreenManager.h"
-#include "games/ludo/rooms/GameManager.h"
+#include "engine/prefs/Pref.h"
+#include "games/ludo/LudoPrefs.h"
 #include "games/ludo/match/GameDiceController.h"
+#include "games/ludo/match/GameFinishWindowController.h"
 #include "games/ludo/match/LudoGameController.h"
 #include "games/ludo/match/LudoPawnController.h"
 #include "games/ludo/match/LudoSound.h"
 #include "games/ludo/match/PlayerAvatarController.h"
+#include "games/ludo/match/PlayerInfoController.h"
 #include "games/ludo/match/UpdatePlayerTimer.h"
+#include "games/ludo/rooms/GameManager.h"
+#include "games/ludo/rooms/LudoGameHost.h"
+#include "games/ludo/rooms/RejoinRecord.h"
+#include "games/ludo/rules/Referee.h"
+#include "games/ludo/screens/ScreenManager.h"
 #include "online/room/RoomNetwork.h"
 #include "shell/entity/PlayerData.h"
+#include "shell/stats/Statistics.h"
 
 using Project::Scripts::Entity::PlayerData;
 
@@ -47,15 +55,13 @@ void GameGUIController::Start() {
     auto& gm = GM();
     requiredToStart = gm.type == MyGameType::Private ? 2 : gm.requiredPlayers;
     Net().RaiseEvent(static_cast<int>(RoomEventCode::ReadyToPlay), 0, true);
-    PlayerData::SetCoins(PlayerData::Coins() - gm.payoutCoins);
+    // A match taken back after the app went away paid its stake the first time.
+    if (!gm.rejoined) PlayerData::SetCoins(PlayerData::Coins() - gm.payoutCoins);
+    KeepSeat();
     currentPlayerIndex = 0;
     myId = PlayerData::PlayerID();
     SetupSeats();
     auto n = static_cast<int>(playerObjects.size());
-    // A room property from another client picks the first player: keep it on a seat.
-    int fp = gm.firstPlayerInGame;
-    currentPlayerIndex = fp >= 0 && fp < n ? fp : 0;
-    if (fp < 0 || fp >= n) engine::Log::Warning("First player " + std::to_string(fp) + " is not a seat; seat 0 starts");
     LudoRules::Prizes prizes = LudoRules::PrizesFor(n, gm.payoutCoins);
     firstPlacePrize = prizes.firstPlacePrize;
     secondPlacePrize = prizes.secondPlacePrize;
@@ -70,22 +76,30 @@ void GameGUIController::Start() {
         if (auto* o = h.get()) o->SetActive(false);
     for (const PlayerObject& p : playerObjects)
         if (auto* o = HomeLockObjects[static_cast<std::size_t>(p.visual)].get()) o->SetActive(lock);
-    for (const PlayerObject& p : playerObjects)
-        if (p.isBot) gm.readyPlayersCount += 1;
-    const Online::RoomState* room = Net().CurrentRoom();
-    for (int s = 0; s < n; ++s) {
-        const PlayerObject& p = playerObjects[static_cast<std::size_t>(s)];
-        if (p.isBot || p.id == myId) continue;
-        bool here = false;
-        if (room)
-            for (const auto& member : room->players) here = here || member.nick == p.id;
-        if (!here) {
-            gm.readyPlayersCount += 1;
-            setPlayerDisconnected(s);
-        }
-    }
-    CheckPlayersIfShouldFinishGame();
-    StartCoroutine(WaitForAll());
+    // The referee says whose turn it is; asking for its match also covers outcomes sent before this screen existed.
+    RequestState();
+}
+
+void GameGUIController::KeepSeat() {
+    // Only a remote server outlives the app; its seat is kept for a relaunch within the grace window.
+    if (Online::RoomNetwork::UsingEmbeddedServer()) return;
+    auto ticket = Net().Ticket();
+    if (!ticket) return;
+    auto& gm = GM();
+    RejoinRecord r;
+    r.server = Online::RoomNetwork::ServerSetting();
+    r.room = ticket->room;
+    r.token = ticket->token;
+    r.actor = ticket->actor;
+    r.aliveAt = RejoinRecord::NowSeconds();
+    r.type = static_cast<int>(gm.type);
+    r.mode = static_cast<int>(gm.mode);
+    r.stake = gm.payoutCoins;
+    r.ids = gm.opponentsIDs;
+    r.names = gm.opponentsNames;
+    r.avatars = gm.opponentsAvatars;
+    r.Save();
+    InvokeRepeating("StillInTheMatch", 5, 5, [] { RejoinRecord::Touch(); });
 }
 
 void GameGUIController::SetupSeats() {
@@ -133,19 +147,17 @@ void GameGUIController::SetupSeats() {
             t->playerTime = GM().playerTime;
         }
     }
+    if (auto* info = playerInfo.get()) {
+        info->seats.clear();
+        for (const PlayerObject& p : playerObjects) info->seats.push_back({p.id, p.name, p.avatar, p.visual});
+    }
+    std::vector<bool> bots;
+    for (const PlayerObject& p : playerObjects) bots.push_back(p.isBot);
     if (auto* game = miniGame.get()) {
-        game->BeginMatch(gm.mode, quarters, visual, myIndex);
+        game->BeginMatch(gm.mode, quarters, visual, myIndex, bots);
         for (int s = 0; s < n; ++s)
             if (auto* d = game->DiceOf(s)) d->isMyDice = s == myIndex;
     }
-}
-
-engine::Routine GameGUIController::WaitForAll() {
-    while (GM().readyPlayersCount < requiredToStart) co_await engine::Wait::Seconds(0.1f);
-    if (FinishWindowActive) co_return;
-    AllPlayersReady = true;
-    engine::Log::Info("All players ready: seat " + std::to_string(currentPlayerIndex) + " starts");
-    SetTurn();
 }
 
 bool GameGUIController::SeatIsBot(int seat) const {
@@ -157,8 +169,6 @@ int GameGUIController::SeatOfId(const std::string& id) const {
         if (playerObjects[i].id == id) return static_cast<int>(i);
     return -1;
 }
-
-bool GameGUIController::IsMasterClient() const { return Net().IsMasterClient(); }
 
 PlayerAvatarController* GameGUIController::PanelOf(int seat) const {
     if (seat < 0 || seat >= static_cast<int>(playerObjects.size())) return nullptr;
@@ -180,22 +190,37 @@ void GameGUIController::SetTurn() {
     if (turnHistory_.size() > 1000) turnHistory_.pop_front();
     for (int s = 0; s < static_cast<int>(playerObjects.size()); ++s)
         if (auto* d = game->DiceOf(s)) s == currentPlayerIndex ? d->DisableDiceShadow() : d->EnableDiceShadow();
-    game->guard().BeginTurn(currentPlayerIndex);
-    if (currentPlayerIndex == myIndex) {
-        isMyTurn = true;
-        game->setMyTurn();
-        StartTimer();
-    } else if (CurrentSeatIsBot()) {
-        LudoSound::Play(gameObject(), oppoTurnSource);
-        isMyTurn = false;
-        StartTimer();
-        game->BotTurn(true);
-    } else {
-        LudoSound::Play(gameObject(), oppoTurnSource);
-        isMyTurn = false;
-        if (auto* d = game->DiceOf(currentPlayerIndex)) d->DisableShot();
-        StartTimer();
+    game->Unhighlight();
+    if (auto* mine = game->DiceOf(myIndex)) mine->DisableShot();
+    isMyTurn = currentPlayerIndex == myIndex;
+    if (!isMyTurn) LudoSound::Play(gameObject(), oppoTurnSource);
+    StartTimer();
+}
+
+void GameGUIController::RequestRoll() {
+    if (!isMyTurn || FinishWindowActive) return;
+    PauseTimers();
+    Net().SendMatchIntent("roll");
+}
+
+void GameGUIController::RequestMove(int pawn) {
+    if (!isMyTurn || FinishWindowActive) return;
+    PauseTimers();
+    Net().SendMatchIntent("move", {{"pawn", pawn}});
+}
+
+void GameGUIController::RequestPass() {
+    if (!isMyTurn || FinishWindowActive || iFinished) return;
+    if (auto* game = miniGame.get()) {
+        game->Unhighlight();
+        if (auto* mine = game->DiceOf(myIndex)) mine->DisableShot();
     }
+    Net().SendMatchIntent("pass");
+}
+
+void GameGUIController::RequestState() {
+    awaitingState_ = true;
+    Net().SendMatchIntent("state");
 }
 
 void GameGUIController::StartTimer() {
@@ -216,47 +241,23 @@ void GameGUIController::restartTimer() {
     if (auto* t = TimerOf(currentPlayerIndex)) t->Restart();
 }
 
-void GameGUIController::setCurrentPlayerIndex(int current) {
-    std::vector<bool> active;
-    for (int s = 0; s < static_cast<int>(playerObjects.size()); ++s) {
-        auto* p = PanelOf(s);
-        active.push_back(p && p->Active);
-    }
-    currentPlayerIndex = LudoRules::NextActive(current, active);
-}
-
-void GameGUIController::SendFinishTurn(bool nextTurn) {
-    if (FinishWindowActive || ActivePlayersInRoom < 2) return;
-    if (CurrentSeatIsBot()) {
-        // Every client plays the bots, so a bot's turn passes here without an event.
-        setCurrentPlayerIndex(currentPlayerIndex);
-        SetTurn();
-        return;
-    }
-    int i = nextTurn ? currentPlayerIndex : myIndex;
-    Net().RaiseEvent(static_cast<int>(RoomEventCode::NextPlayerTurn), i, true);
-    setCurrentPlayerIndex(i);
-    SetTurn();
-    if (!nextTurn)
-        if (auto* game = miniGame.get()) game->setOpponentTurn();
-}
-
-void GameGUIController::SetNextTurn(int index) {
-    int i = index == -1 ? currentPlayerIndex : index;
-    auto* panel = PanelOf(i);
-    if (!panel || !(panel->Active || panel->finished) || currentPlayerIndex != i || FinishWindowActive) {
-        engine::Log::Info("Ignored a turn pass for seat " + std::to_string(i) + " during seat " + std::to_string(currentPlayerIndex) + "'s turn");
-        return;
-    }
-    setCurrentPlayerIndex(i);
-    SetTurn();
-}
-
 void GameGUIController::Update() {
     while (!inbox_.empty() && !HoldsEvents()) {
         Incoming e = std::move(inbox_.front());
         inbox_.pop_front();
         Handle(e);
+    }
+    auto* game = miniGame.get();
+    if (!game || !game->Started()) return;
+    // The referee's outcomes one after another, each once the last has been shown.
+    while (!awaitingState_ && !outcomes_.empty() && !game->Busy()) {
+        Outcome o = std::move(outcomes_.front());
+        outcomes_.pop_front();
+        Apply(o);
+    }
+    if (turnDirty_ && !awaitingState_ && outcomes_.empty() && !game->Busy()) {
+        turnDirty_ = false;
+        ApplyTurn();
     }
 }
 
@@ -303,10 +304,11 @@ nlohmann::json GameGUIController::MatchState(bool history) const {
     nlohmann::json out = {{"seats", seats},
             {"currentPlayerIndex", currentPlayerIndex},
             {"myIndex", myIndex},
-            {"SixStepsCount", game ? game->SixStepsCount : 0},
-            {"botCounter", game ? game->botCounter : 0},
+            {"botCounter", botCounter},
             {"steps", game ? game->steps : 0},
-            {"nextShotPossible", game && game->nextShotPossible},
+            {"turn", turn_},
+            {"matchSeq", lastSeq_},
+            {"outcomesWaiting", outcomes_.size()},
             {"playersFinished", finished},
             {"firstPlacePrize", firstPlacePrize},
             {"secondPlacePrize", secondPlacePrize},
@@ -321,7 +323,411 @@ nlohmann::json GameGUIController::MatchState(bool history) const {
             {"inbox", inbox_.size()},
             {"ignoredEvents", ignoredEvents_},
             {"lastIgnored", lastIgnored_},
+            {"refusedIntents", refusedIntents_},
+            {"lastRefused", lastRefused_},
             {"myDice", game && game->Started() && game->DiceOf(myIndex) ? game->DiceOf(myIndex)->Describe() : nlohmann::json(nullptr)}};
     if (history) out["turnHistory"] = turnHistory_;
     return out;
+}
+
+// ---- The events of a match: the referee's outcomes, applied in their sequence, and the other
+// members' own events (chat, status, invitations), checked against the server-stamped sender.
+
+namespace {
+bool IsMatchEvent(int code) {
+    switch (code) {
+        case static_cast<int>(EnumGame::DiceRoll):
+        case static_cast<int>(EnumGame::PawnMove):
+        case static_cast<int>(EnumGame::PawnRemove):
+        case static_cast<int>(EnumGame::DiceSave):
+        case static_cast<int>(RoomEventCode::NextPlayerTurn):
+        case static_cast<int>(RoomEventCode::SendChatMessage):
+        case static_cast<int>(RoomEventCode::SendChatEmojiMessage):
+        case static_cast<int>(RoomEventCode::FinishedGame):
+        case static_cast<int>(RoomEventCode::PlayerStatus):
+        case static_cast<int>(RoomEventCode::AddFriend): return true;
+        default: return false;
+    }
+}
+std::string Text(const nlohmann::json& data) { return data.is_string() ? data.get<std::string>() : std::string(); }
+}  // namespace
+
+void GameGUIController::OnEvent(int code, const nlohmann::json& data, int sender) {
+    if (!IsMatchEvent(code)) return;
+    const Online::RoomState* room = Net().CurrentRoom();
+    const Online::RoomPlayer* who = room ? room->Player(sender) : nullptr;
+    if (inbox_.size() >= kInboxLimit) {
+        engine::Log::Warning("Ignored match event " + std::to_string(code) + ": too many events waiting");
+        return;
+    }
+    inbox_.push_back({code, data, who ? who->nick : std::string(), room && sender == room->masterActor});
+}
+
+void GameGUIController::OnPlayerLeftRoom(const Online::RoomPlayer& player) {
+    // Queued behind that player's last events, so every client handles them in the same order.
+    inbox_.push_back({-1, nullptr, player.nick, false});
+}
+
+bool GameGUIController::HoldsEvents() const { return !miniGame || !miniGame->Started(); }
+
+void GameGUIController::Reject(const Incoming& e, const std::string& why) {
+    ++ignoredEvents_;
+    lastIgnored_ = std::to_string(e.code) + ": " + why;
+    engine::Log::Warning("Ignored match event " + std::to_string(e.code) + " from " + (e.nick.empty() ? "an unknown member" : e.nick) + ": " + why);
+}
+
+void GameGUIController::OnMatchEvent(int code, const nlohmann::json& data, std::uint64_t seq, const nlohmann::json& turn) {
+    if (seq == 0) return;
+    std::uint64_t last = outcomes_.empty() ? lastSeq_ : outcomes_.back().seq;
+    if (awaitingState_) {
+        // Kept: those after the state's sequence number apply once it has come.
+        if (outcomes_.size() < kInboxLimit && seq > last) outcomes_.push_back({code, data, seq, turn});
+        return;
+    }
+    if (seq <= last) return;  // already here
+    if (seq != last + 1 || outcomes_.size() >= kInboxLimit) {
+        engine::Log::Warning("Match outcome " + std::to_string(seq) + " after " + std::to_string(last) + ": asking the referee for the match");
+        outcomes_.clear();
+        outcomes_.push_back({code, data, seq, turn});
+        RequestState();
+        return;
+    }
+    outcomes_.push_back({code, data, seq, turn});
+}
+
+void GameGUIController::OnIntentRefused(const std::string& kind, const std::string& reason) {
+    ++refusedIntents_;
+    lastRefused_ = kind + ": " + reason;
+    engine::Log::Warning("The referee refused " + kind + ": " + reason);
+    if (kind == "state") {
+        // No match yet in the room (its start is on its way): ask again shortly.
+        awaitingState_ = false;
+        engine::Ref<GameGUIController> self(this);
+        Invoke("AskState", 0.5, [self] {
+            if (auto* g = self.get(); g && !g->AllPlayersReady && !g->FinishWindowActive) g->RequestState();
+        });
+        return;
+    }
+    turnDirty_ = true;  // offer again what the referee's turn allows
+}
+
+void GameGUIController::OnMatchState(std::uint64_t seq, const nlohmann::json& state) {
+    auto* game = miniGame.get();
+    if (!game || !game->Started()) return;
+    awaitingState_ = false;
+    while (!outcomes_.empty() && outcomes_.front().seq <= seq) outcomes_.pop_front();
+    // Outcomes after a gap in what remains wait for another state.
+    for (std::size_t i = 0; i < outcomes_.size(); ++i)
+        if (outcomes_[i].seq != seq + 1 + i) {
+            outcomes_.erase(outcomes_.begin() + static_cast<std::ptrdiff_t>(i), outcomes_.end());
+            break;
+        }
+    const auto& seats = state.value("seats", nlohmann::json::array());
+    bool same = seats.is_array() && seats.size() == playerObjects.size();
+    for (std::size_t s = 0; same && s < seats.size(); ++s) same = seats[s].value("id", "") == playerObjects[s].id;
+    if (!same) {
+        engine::Log::Error("The referee's seats differ from this client's: the match cannot be shown");
+        return;
+    }
+    if (!game->Redraw(state)) {
+        engine::Log::Error("The referee's match state could not be read");
+        return;
+    }
+    lastSeq_ = seq;
+    turn_ = state.value("turn", nlohmann::json::object());
+    for (std::size_t s = 0; s < seats.size(); ++s)
+        if (seats[s].value("left", false) && PanelOf(static_cast<int>(s)) && PanelOf(static_cast<int>(s))->Active && !PanelOf(static_cast<int>(s))->finished)
+            setPlayerDisconnected(static_cast<int>(s));
+    for (const auto& id : state.value("places", nlohmann::json::array()))
+        if (id.is_string()) SetFinishGame(id.get<std::string>(), id.get<std::string>() == myId);
+    std::string phase = turn_.value("phase", "waiting");
+    if (phase == "waiting") return;
+    if (phase == "over") {
+        StopAndFinishGame(state.value("drawn", false));
+        return;
+    }
+    if (!AllPlayersReady) {
+        AllPlayersReady = true;
+        engine::Log::Info("All players ready: seat " + std::to_string(turn_.value("seat", 0)) + " starts");
+    }
+    currentPlayerIndex = turn_.value("seat", 0);
+    SetTurn();
+    turnDirty_ = true;
+}
+
+void GameGUIController::OutOfStep(const std::string& why) {
+    engine::Log::Warning("Out of step with the referee (" + why + "): asking for the match");
+    outcomes_.clear();
+    RequestState();
+}
+
+void GameGUIController::Apply(const Outcome& o) {
+    auto* game = miniGame.get();
+    lastSeq_ = o.seq;
+    turn_ = o.turn;
+    turnDirty_ = true;
+    auto text = [&]() { return o.data.is_string() ? o.data.get<std::string>() : std::string(); };
+    switch (o.code) {
+        case LudoRules::kEventTurn: {
+            if (!o.data.is_number_integer()) return OutOfStep("a turn names no seat");
+            int seat = o.data.get<int>();
+            if (seat < 0 || seat >= static_cast<int>(playerObjects.size())) return OutOfStep("no such seat");
+            if (!AllPlayersReady) {
+                AllPlayersReady = true;
+                engine::Log::Info("All players ready: seat " + std::to_string(seat) + " starts");
+            }
+            currentPlayerIndex = seat;
+            SetTurn();
+            return;
+        }
+        case LudoRules::kEventRolled: {
+            auto v = LudoRules::ParseNumbers(text(), 2);
+            if (!v || (*v)[1] != currentPlayerIndex) return OutOfStep("a roll of another seat");
+            PauseTimers();
+            if (SeatIsBot((*v)[1])) botCounter += 1;
+            game->ShowRoll((*v)[1], (*v)[0]);
+            return;
+        }
+        case LudoRules::kEventMoved: {
+            auto v = LudoRules::ParseNumbers(text(), 3);
+            if (!v || !game->ShowMove((*v)[1], (*v)[0], (*v)[2])) return OutOfStep("a move this board does not allow");
+            return;
+        }
+        case LudoRules::kEventFinished: SetFinishGame(text(), text() == myId); return;
+        case LudoRules::kEventOver: StopAndFinishGame(o.data.is_object() && o.data.value("draw", false)); return;
+        case LudoRules::kEventSeatLeft:
+            if (o.data.is_number_integer() && o.data.get<int>() >= 0 && o.data.get<int>() < static_cast<int>(playerObjects.size()))
+                setPlayerDisconnected(o.data.get<int>());
+            return;
+        default: return;
+    }
+}
+
+void GameGUIController::ApplyTurn() {
+    auto* game = miniGame.get();
+    if (!game || FinishWindowActive) return;
+    int seat = turn_.value("seat", -1);
+    std::string phase = turn_.value("phase", "waiting");
+    isMyTurn = seat == myIndex && seat == currentPlayerIndex && !iFinished && (phase == "roll" || phase == "move");
+    auto* mine = game->DiceOf(myIndex);
+    game->Unhighlight();
+    if (isMyTurn && phase == "roll") {
+        if (mine && mine->notInteractable) PlayMyTurnSound();
+        if (mine) mine->EnableShot();
+    } else if (mine) {
+        mine->DisableShot();
+    }
+    if (isMyTurn && phase == "move") {
+        std::vector<int> movable;
+        for (const auto& i : turn_.value("movable", nlohmann::json::array()))
+            if (i.is_number_integer()) movable.push_back(i.get<int>());
+        game->OfferMove(myIndex, movable);
+    }
+}
+
+void GameGUIController::Handle(const Incoming& e) {
+    auto* game = miniGame.get();
+    if (!game) return;
+    if (e.code == -1) {
+        // The referee says when a seat's player is out of the match; here only its windows go.
+        if (auto* info = playerInfo.get()) info->PlayerLeft(e.nick);
+        return;
+    }
+    if (FinishWindowActive && e.code != static_cast<int>(RoomEventCode::SendChatMessage)) return;
+    switch (e.code) {
+        case static_cast<int>(EnumGame::DiceRoll):
+        case static_cast<int>(EnumGame::PawnMove):
+        case static_cast<int>(EnumGame::PawnRemove):
+        case static_cast<int>(EnumGame::DiceSave):
+        case static_cast<int>(RoomEventCode::NextPlayerTurn):
+        case static_cast<int>(RoomEventCode::FinishedGame): return Reject(e, "match outcomes come from the referee only");
+        case static_cast<int>(RoomEventCode::SendChatMessage):
+        case static_cast<int>(RoomEventCode::SendChatEmojiMessage): {
+            std::string text = Text(e.data);
+            auto semi = text.rfind(';');
+            if (semi == std::string::npos || text.substr(semi + 1) != e.nick) return Reject(e, "a chat line names its sender");
+            int seat = SeatOfId(e.nick);
+            if (seat < 0) return Reject(e, "not a player of this match");
+            auto* panel = PanelOf(seat);
+            if (!panel) return;
+            if (e.code == static_cast<int>(RoomEventCode::SendChatMessage)) {
+                panel->ShowText(text.substr(0, semi));
+            } else {
+                auto index = LudoRules::ParseNumbers(text.substr(0, semi), 1);
+                auto& sprites = game->emojiSprites;
+                if (!index || (*index)[0] < 0 || (*index)[0] >= static_cast<int>(sprites.size())) return Reject(e, "no such emoji");
+                panel->ShowEmoji(sprites[static_cast<std::size_t>((*index)[0])]);
+            }
+            return;
+        }
+        case static_cast<int>(RoomEventCode::AddFriend): {
+            // Whatever the payload says, the invitation is from the stamped sender, a player of this match.
+            if (SeatOfId(e.nick) < 0 || e.nick == myId) return Reject(e, "not another player of this match");
+            if (auto* info = playerInfo.get()) info->ShowInvitation(e.nick);
+            return;
+        }
+        case static_cast<int>(RoomEventCode::PlayerStatus): {
+            std::string text = Text(e.data);
+            auto semi = text.find(';');
+            std::string status = text.substr(0, semi);
+            auto seat = semi == std::string::npos ? std::nullopt : LudoRules::ParseNumbers(text.substr(semi + 1), 1);
+            if ((status != "True" && status != "False") || !seat) return Reject(e, "the payload is not status;seat");
+            if ((*seat)[0] != SeatOfId(e.nick)) return Reject(e, "a player only tells its own status");
+            engine::Log::Info("Player status from " + e.nick + ": " + text);
+            return;
+        }
+        default: return;
+    }
+}
+
+// ---- Places, the results and draw windows, players who leave, and leaving the match.
+
+using Project::Scripts::Entity::PlayerData;
+
+
+void GameGUIController::SetFinishGame(const std::string& id, bool me) {
+    if (me && iFinished) return;
+    int seat = SeatOfId(id);
+    if (seat < 0) return;
+    if (std::find(playersFinished.begin(), playersFinished.end(), seat) != playersFinished.end()) return;
+    ActivePlayersInRoom -= 1;
+    playersFinished.push_back(seat);
+    auto* panel = PanelOf(seat);
+    if (panel) {
+        panel->Active = false;
+        panel->finished = true;
+        if (playersFinished.size() == 1)
+            if (auto* c = panel->Crown.get()) c->SetActive(true);
+    }
+    if (auto* game = miniGame.get())
+        if (auto* d = game->DiceOf(seat)) d->gameObject().SetActive(false);
+    auto place = static_cast<int>(playersFinished.size());
+    if (me) {
+        Online::RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
+        iFinished = true;
+        isMyTurn = false;
+        if (place == 1) LudoSound::Play(gameObject(), WinSound);
+        int prize = LudoRules::PrizeForPlace(place, {firstPlacePrize, secondPlacePrize});
+        using Project::Scripts::Stats::Result;
+        Project::Scripts::Stats::Record({"Ludo", place == 1 ? Result::Won : Result::Lost, GM().payoutCoins}, prize);
+        engine::Log::Info("Finished in place " + std::to_string(place) + " with " + std::to_string(prize) + " coins");
+        // The match goes on without this player: the tip says what comes next.
+        if (auto* t = TIPButtonObject.get()) t->SetActive(true);
+    }
+    if (panel) panel->ShowPlace(place);
+}
+
+void GameGUIController::StopAndFinishGame(bool isDraw) {
+    if (FinishWindowActive) return;
+    // Over: nothing to come back to.
+    CancelInvoke("StillInTheMatch");
+    RejoinRecord::Clear();
+    StopTimers();
+    if (isDraw) {
+        // Nobody can move again: nobody takes a place, so nobody is paid a prize.
+        drawn = true;
+        ShowGameDrawWindow();
+        return;
+    }
+    // The referee has named every place before the end: the window shows them.
+    ShowGameFinishWindow();
+}
+
+namespace {
+GameFinishWindowController::Row RowOf(const PlayerObject& p, const std::string& myId) { return {p.name, p.avatar, p.id == myId}; }
+}  // namespace
+
+void GameGUIController::ShowGameFinishWindow() {
+    if (FinishWindowActive) return;
+    FinishWindowActive = true;
+    StopTimers();
+    std::vector<GameFinishWindowController::Row> finished, others;
+    for (int s : playersFinished) finished.push_back(RowOf(playerObjects[static_cast<std::size_t>(s)], myId));
+    for (int s = 0; s < static_cast<int>(playerObjects.size()); ++s)
+        if (auto* p = PanelOf(s); p && p->Active) others.push_back(RowOf(playerObjects[static_cast<std::size_t>(s)], myId));
+    if (auto* w = GameFinishWindow.get()) w->showWindow(finished, others, firstPlacePrize, secondPlacePrize);
+}
+
+void GameGUIController::ShowGameDrawWindow() {
+    if (FinishWindowActive) return;
+    FinishWindowActive = true;
+    StopTimers();
+    std::vector<GameFinishWindowController::Row> rows;
+    for (const PlayerObject& p : playerObjects) rows.push_back(RowOf(p, myId));
+    if (auto* w = GameFinishWindow.get()) w->ShowDrawWindow(rows, GM().payoutCoins);
+}
+
+void GameGUIController::setPlayerDisconnected(int seat) {
+    requiredToStart -= 1;
+    if (FinishWindowActive) return;
+    auto* panel = PanelOf(seat);
+    bool wasFinished = panel && panel->finished;
+    if (!wasFinished && panel && panel->Active) {
+        ActivePlayersInRoom -= 1;
+        panel->Active = false;
+    }
+    if (panel) panel->ShowLeft();
+    if (auto* game = miniGame.get()) {
+        if (auto* d = game->DiceOf(seat)) d->gameObject().SetActive(false);
+        if (!wasFinished) game->ShowSeatLeft(seat);
+    }
+    engine::Log::Info("Player " + playerObjects[static_cast<std::size_t>(seat)].id + " left the match");
+}
+
+void GameGUIController::LeaveGame(bool finishWindow) {
+    if (iFinished && !finishWindow) {
+        if (auto* p = pauseMenuWindow.get()) p->SetActive(false);
+        ShowGameFinishWindow();
+        if (auto* w = GameFinishWindow.get())
+            if (auto* win = w->Window.get()) win->SetActive(true);
+        return;
+    }
+    CancelInvoke("StillInTheMatch");
+    RejoinRecord::Clear();
+    // Left before finishing (from pause, or the match over without this player home): lost.
+    if (!iFinished) Project::Scripts::Stats::Record({"Ludo", Project::Scripts::Stats::Result::Lost, GM().payoutCoins});
+    LudoPrefs::kGamesPlayed.Set(LudoPrefs::kGamesPlayed.Get() + 1);
+    if (auto* w = GameFinishWindow.get())
+        if (auto* win = w->Window.get()) win->SetActive(false);
+    if (auto* p = pauseMenuWindow.get()) p->SetActive(false);
+    engine::Time::timeScale = 1;
+    // The way back is the host's: the Ludo menu, the long keep-alive, the room left and the match state reset.
+    if (auto* h = host.get()) h->LeaveGame();
+}
+
+void GameGUIController::OnBack() {
+    if (auto* p = pauseMenuWindow.get(); p && p->activeSelf()) ResumeGame();
+    if (auto* c = ChatWindow.get(); c && c->activeSelf()) ShowHideChatWindow();
+}
+
+void GameGUIController::PauseGame() {
+    if (auto* p = pauseMenuWindow.get()) p->SetActive(true);
+}
+
+void GameGUIController::ResumeGame() {
+    if (auto* p = pauseMenuWindow.get()) p->SetActive(false);
+}
+
+void GameGUIController::TIPButton() {
+    if (auto* t = TIPObject.get()) t->SetActive(!t->activeSelf());
+}
+
+void GameGUIController::ShowHideChatWindow() {
+    auto* c = ChatWindow.get();
+    if (!c) return;
+    c->SetActive(!c->activeSelf());
+    if (auto* t = ChatButtonText.get()) t->text = c->activeSelf() ? "X" : "CHAT";
+}
+
+void GameGUIController::SendChatMessage(const std::string& text) {
+    if (!GM().offlineMode) Net().RaiseEvent(static_cast<int>(RoomEventCode::SendChatMessage), text + ";" + myId, true);
+    if (auto* p = PanelOf(myIndex)) p->ShowText(text);
+}
+
+void GameGUIController::SendPlayerStatus(bool status) {
+    Net().RaiseEvent(static_cast<int>(RoomEventCode::PlayerStatus), std::string(status ? "True" : "False") + ";" + std::to_string(myIndex), true);
+}
+
+void GameGUIController::ShowEmojiBubble(int seat, const std::string& sprite) {
+    if (auto* p = PanelOf(seat)) p->ShowEmoji(sprite);
 }

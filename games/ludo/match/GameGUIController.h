@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -24,9 +25,10 @@ struct PlayerObject {
     int visual = 0;   // where this client draws it (0: the bottom)
 };
 
-// The frame of one online match: seats, the start handshake, whose turn it is and
-// how that stays in step between clients, the rings, finishing and prizes, and
-// leaving. Every match event of another client is checked here before it applies.
+// The frame of one online match: seats, the referee's outcomes applied in their order (a
+// gap, or an outcome that does not fit, asks the referee for the whole match), the turn the
+// referee says it is, the rings, places and prizes, and leaving. The local player's taps go
+// to the referee as intents; other members' events are only chat, status and invitations.
 class GameGUIController : public engine::Component, public Online::RoomCallbacks {
     PARLOR_COMPONENT(GameGUIController)
 public:
@@ -61,8 +63,8 @@ public:
     int firstPlacePrize = 0, secondPlacePrize = 0;
     int requiredToStart = 0;
     bool isMyTurn = false;
-    bool diceShot = false;
-    int turnSerial = 0;  // a new turn makes older scheduled passes and bot waits stand down
+    int turnSerial = 0;  // turns begun, so clients can be compared turn by turn
+    int botCounter = 0;  // bot turns played (the bots' rolls shown)
 
     static inline engine::Ref<GameGUIController> Instance;
     static constexpr std::size_t kInboxLimit = 256;
@@ -76,26 +78,23 @@ public:
 
     // Turns.
     void SetTurn();
-    void SendFinishTurn(bool nextTurn);
-    void setCurrentPlayerIndex(int current);
-    void SetNextTurn(int index);
+    // The local player's intents, for the referee to take or refuse.
+    void RequestRoll();
+    void RequestMove(int pawn);
+    void RequestPass();  // its own ring emptied
+    void RequestState();
     void StartTimer();
     void PauseTimers();
     void StopTimers();
     void restartTimer();
     bool SeatIsBot(int seat) const;
-    bool CurrentSeatIsBot() const { return SeatIsBot(currentPlayerIndex); }
     bool IsMyTurn() const { return isMyTurn; }
-    bool IsMasterClient() const;
     void PlayMyTurnSound();
     int SeatOfId(const std::string& id) const;
 
     // Finishing and leaving.
-    void FinishedGame();
     void SetFinishGame(const std::string& id, bool me);
-    void CheckPlayersIfShouldFinishGame();
     void StopAndFinishGame(bool isDraw);
-    void EndInDraw() { StopAndFinishGame(true); }
     void ShowGameFinishWindow();
     void ShowGameDrawWindow();
     void setPlayerDisconnected(int seat);
@@ -113,9 +112,12 @@ public:
     nlohmann::json MatchState(bool history = false) const;
     nlohmann::json Describe() const override { return MatchState(); }
 
-    // Room events; match events queue here and apply in order once checked.
+    // Room events: members' events queue and apply once checked; the referee's apply in sequence.
     void OnEvent(int code, const nlohmann::json& data, int sender) override;
     void OnPlayerLeftRoom(const Online::RoomPlayer& player) override;
+    void OnMatchEvent(int code, const nlohmann::json& data, std::uint64_t seq, const nlohmann::json& turn) override;
+    void OnIntentRefused(const std::string& kind, const std::string& reason) override;
+    void OnMatchState(std::uint64_t seq, const nlohmann::json& state) override;
 
 private:
     struct Incoming {
@@ -124,19 +126,34 @@ private:
         std::string nick;
         bool fromMaster = false;
     };
-    engine::Routine WaitForAll();
+    struct Outcome {
+        int code = 0;
+        nlohmann::json data;
+        std::uint64_t seq = 0;
+        nlohmann::json turn;
+    };
     bool HoldsEvents() const;
     void Handle(const Incoming& e);
     void Reject(const Incoming& e, const std::string& why);
-    bool MayActForTurn(const Incoming& e, std::string& why) const;
+    void Apply(const Outcome& o);
+    void ApplyTurn();
+    void OutOfStep(const std::string& why);
     PlayerAvatarController* PanelOf(int seat) const;
     UpdatePlayerTimer* TimerOf(int seat) const;
     void SetupSeats();
+    void KeepSeat();
 
     std::string BoardDigest() const;
     std::deque<Incoming> inbox_;
+    std::deque<Outcome> outcomes_;
+    std::uint64_t lastSeq_ = 0;   // the referee's last outcome applied here
+    bool awaitingState_ = false;  // asked for the whole match; outcomes wait for it
+    bool turnDirty_ = false;
+    nlohmann::json turn_ = nlohmann::json::object();  // the referee's turn after the last outcome applied
     int ignoredEvents_ = 0;
     std::string lastIgnored_;
+    int refusedIntents_ = 0;
+    std::string lastRefused_;
     std::deque<std::string> turnHistory_;  // the pawns as each turn began, so clients can be compared
     int backHandler_ = -1;
 };

@@ -70,7 +70,12 @@ void BuildPawns(GameObject* board, LudoGameController* game, int v) {
         pawn->pawnTop = Ref<GameObject>(single.go);
         pawn->pawnTopMultiple = Ref<GameObject>(joint.go);
         pawn->index = i;
-        pawn->ludoController = Ref<LudoGameController>(game);
+        {
+            Ref<LudoGameController> board(game);
+            pawn->OnTapped.AddListener([board](int seat, int index) {
+                if (auto* g = board.get()) g->OnPawnTapped(seat, index);
+            });
+        }
         if (v == 0) {
             // Only the local player's pawns take taps.
             auto hit = ui::Panel(node, "tap", Color::Rgb(0xFFFFFF, 0.0f)).Fill();
@@ -96,7 +101,7 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     auto* timer = ring.go->AddComponent<UpdatePlayerTimer>();
     timer->timerObject = Ref<GameObject>(ring.go);
     timer->timer = Ref<Image>(ring.image());
-    timer->GUIController = Ref<GameGUIController>(gui);
+    timer->OnRingEmptied.AddListener(Call(gui, [](GameGUIController& g) { g.RequestPass(); }));
     gui->PlayersTimers[static_cast<std::size_t>(v)] = Ref<UpdatePlayerTimer>(timer);
     auto avatar = ui::Picture(panelNode, "avatar", "Avatar_1", 140, 140).Pos(-75, 0);
     panel->Avatar = Ref<Image>(avatar.image());
@@ -154,8 +159,8 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     dice->diceAnim = Ref<GameObject>(anim.go);
     dice->shadow = Ref<GameObject>(shadow.go);
     dice->arrowObject = Ref<GameObject>(arrow.go);
-    dice->LudoController = Ref<LudoGameController>(game);
-    dice->controller = Ref<GameGUIController>(gui);
+    dice->OnRollTapped.AddListener(Call(gui, [](GameGUIController& g) { g.RequestRoll(); }));
+    dice->OnFaceShown.AddListener(Call(gui, [](GameGUIController& g) { g.restartTimer(); }));
     dice->isMyDice = v == 0;
     if (v == 0) {
         auto* b = back.go->AddComponent<Button>();
@@ -234,8 +239,20 @@ void BuildLudoMatch(GameObject* root, LudoGameHost* host) {
     auto match = ui::Group(root, "LudoMatch");
     auto* game = match.go->AddComponent<LudoGameController>();
     auto* gui = match.go->AddComponent<GameGUIController>();
-    game->GameGui = Ref<GameGUIController>(gui);
+    // The match's owner hears what the board and its views report; they hold no reference to it.
     gui->miniGame = Ref<LudoGameController>(game);
+    {
+        Ref<GameGUIController> owner(gui);
+        game->OnMoveChosen.AddListener([owner](int pawn) {
+            if (auto* g = owner.get()) g->RequestMove(pawn);
+        });
+        game->OnReaction.AddListener([owner](int seat, std::string sprite) {
+            if (auto* g = owner.get()) g->ShowEmojiBubble(seat, sprite);
+        });
+        game->describe = [owner] { return owner ? owner->MatchState(true) : nlohmann::json::object(); };
+    }
+    game->OnMoveStarted.AddListener(Call(gui, [](GameGUIController& g) { g.PauseTimers(); }));
+    game->OnMoveShown.AddListener(Call(gui, [](GameGUIController& g) { g.restartTimer(); }));
     gui->host = Ref<LudoGameHost>(host);
     for (int i = 0; i < 24; ++i) game->emojiSprites.push_back("emoji/" + std::to_string(i));
 

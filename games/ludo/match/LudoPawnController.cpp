@@ -1,7 +1,6 @@
 #include "games/ludo/match/LudoPawnController.h"
 
 #include "engine/core/Time.h"
-#include "games/ludo/match/LudoGameController.h"
 #include "games/ludo/match/LudoSound.h"
 
 using engine::Vector2;
@@ -9,7 +8,7 @@ using engine::Vector2;
 void LudoPawnController::Start() { restScale_ = initScale; }
 
 void LudoPawnController::MakeMove() {
-    if (auto* c = ludoController.get()) c->OnPawnTapped(playerIndex, index);
+    OnTapped.Invoke(playerIndex, index);
 }
 
 void LudoPawnController::Highlight(bool active, bool currentSeatIsBot) {

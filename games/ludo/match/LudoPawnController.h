@@ -8,9 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Selectable.h"
-
-class LudoGameController;
 
 // One pawn on the screen: it shows the moves the rules decided, hop by hop, and
 // takes the local player's tap. It decides no rule itself.
@@ -20,7 +19,7 @@ public:
     std::string killedPawnSound = "ludo/killed", inHomeSound = "ludo/in_home";
     engine::Ref<engine::GameObject> pawnTop, pawnTopMultiple;  // single face, joint face
     engine::Ref<engine::GameObject> highlight;
-    engine::Ref<LudoGameController> ludoController;
+    engine::Event<int, int> OnTapped;  // (seat, pawn), to the board that offered the move
     float singlePathSpeed = 0.4f;
     float MoveToStartPositionSpeed = 0.3f;
     engine::Vector2 initPosition;

@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "games/ludo/rooms/GameManager.h"
-#include "games/ludo/match/GameGUIController.h"
 
 namespace {
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
@@ -12,16 +11,13 @@ void SetShown(const engine::Ref<engine::GameObject>& o, bool on) {
 }  // namespace
 
 std::string PlayerInfoController::NameOf(const std::string& id) const {
-    if (auto* gui = GUIController.get())
-        for (const PlayerObject& p : gui->playerObjects)
-            if (p.id == id) return p.name;
+    for (const Seat& p : seats)
+        if (p.id == id) return p.name;
     return {};
 }
 
 void PlayerInfoController::ShowPlayerInfo(int visualSeat) {
-    auto* gui = GUIController.get();
-    if (!gui) return;
-    for (const PlayerObject& p : gui->playerObjects) {
+    for (const Seat& p : seats) {
         if (p.visual != visualSeat) continue;
         infoId = p.id;
         if (auto* t = infoName.get()) t->text = p.name;

@@ -1,17 +1,21 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-
-class GameGUIController;
 
 // The match's small windows about other players: the player-info window a seat's
 // avatar opens, and the friend invitation (event 177) with its accepted window.
 class PlayerInfoController : public engine::Component {
     PARLOR_COMPONENT(PlayerInfoController)
 public:
-    engine::Ref<GameGUIController> GUIController;
+    // The match's seats as the owner set them up: id, name, avatar and where this client draws each.
+    struct Seat {
+        std::string id, name, avatar;
+        int visual = 0;
+    };
+    std::vector<Seat> seats;
     engine::Ref<engine::GameObject> PlayerInfoWindow, invitiationDialog, addedFriendWindow;
     engine::Ref<engine::Text> infoName, invitationText, addedFriendText;
     engine::Ref<engine::Image> infoAvatar;

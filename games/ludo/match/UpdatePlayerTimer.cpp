@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
-#include "games/ludo/match/GameGUIController.h"
 
 void UpdatePlayerTimer::Show(bool on) {
     if (!on) {
@@ -37,7 +36,6 @@ void UpdatePlayerTimer::StopWarning() {
 void UpdatePlayerTimer::Update() {
     auto* t = timer.get();
     if (!t || !Shown() || paused) return;
-    auto* gui = GUIController.get();
     if (!expired_) {
         t->fillAmount -= engine::Time::deltaTime / playerTime;
         if (t->fillAmount < 0.25f && !timeSoundsStarted) {
@@ -53,17 +51,8 @@ void UpdatePlayerTimer::Update() {
         t->fillAmount = 0;
         expired_ = true;
         StopWarning();
-        if (myTimer && gui) {
-            gui->SendFinishTurn(false);
-            return;
-        }
-    }
-    if (!myTimer && gui && gui->IsMasterClient()) {
-        _unresponsiveThreshold -= engine::Time::deltaTime;
-        if (_unresponsiveThreshold <= 0) {
-            _unresponsiveThreshold = 3.0f;
-            gui->SendFinishTurn(true);
-        }
+        // Only the local player's own ring passes its turn; the referee passes a silent seat's.
+        if (myTimer) OnRingEmptied.Invoke();
     }
 }
 

@@ -2,9 +2,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
-
-class GameGUIController;
 
 // One seat's turn ring: it empties in the turn time; the owner's client passes the
 // turn when it runs out, and the master passes it 3 seconds later if that client stays silent.
@@ -16,7 +15,7 @@ public:
     engine::Ref<engine::Image> timer;
     bool timeSoundsStarted = false;
     std::string warningSound = "ludo/time_warning";
-    engine::Ref<GameGUIController> GUIController;
+    engine::Event<> OnRingEmptied;  // the local player's own ring: its turn passes
     bool myTimer = false;
     bool paused = false;
     float _unresponsiveThreshold = 3.0f;

@@ -4,7 +4,6 @@
 #include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/menu/Share.h"
 #include "online/room/RoomNetwork.h"
-#include "games/ludo/rooms/OnlineRoomManager.h"
 #include "shell/base/Utility.h"
 #include "shell/entity/PlayerData.h"
 
@@ -83,32 +82,19 @@ void ControlAvatars::CloseJoinFailed() {
 void ControlAvatars::cancelMatching() {
     SetShown(cancelButton, false);
     SetShown(backButton, false);
-    if (auto* m = OnlineRoomManager::Instance.get()) m->CancelSearch();
-    engine::Ref<ControlAvatars> self(this);
-    // Run on the room manager, which outlives this panel once it is hidden.
-    auto finish = [self] {
-        auto* m = OnlineRoomManager::Instance.get();
-        if (m && m->OthersInRoom() > 0) return;
-        if (m) m->LeaveRoom();
-        if (auto* v = self.get()) v->gameObject().SetActive(false);
-        Online::RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
-    };
-    if (auto* m = OnlineRoomManager::Instance.get())
-        m->Invoke("cancelMatching", 3.0, finish);
-    else
-        finish();
+    OnCancel.Invoke();
 }
 
-void ControlAvatars::CancelWaitingForPlayer() {
-    if (auto* m = OnlineRoomManager::Instance.get()) m->LeaveRoom();
-}
+void ControlAvatars::Close() { gameObject().SetActive(false); }
+
+void ControlAvatars::CancelWaitingForPlayer() { OnLeave.Invoke(); }
 
 void ControlAvatars::EnablePrivateStart(bool on) {
     if (auto* b = startButton.get()) b->interactable = on;
 }
 
 void ControlAvatars::StartPrivateGame() {
-    if (auto* m = OnlineRoomManager::Instance.get()) m->StartGame();
+    OnStart.Invoke();
     EnablePrivateStart(false);
 }
 

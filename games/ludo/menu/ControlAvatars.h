@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::GameObject> joinFailedWindow;
     std::string lastShared;
     static inline const char* kFetching = "Fetching...";
+    // To the room manager: the search is cancelled, the room is left, the private match starts.
+    engine::Event<> OnCancel, OnLeave, OnStart;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,6 +46,7 @@ public:
     void EnablePrivateStart(bool on);
     void StartPrivateGame();
     void HideBackButton();
+    void Close();
     void ShareCode();
     bool BackShown() const;
     nlohmann::json Describe() const override;

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "online/room/RoomNetwork.h"
-#include "games/ludo/rooms/OnlineRoomManager.h"
 
 namespace {
 Online::RoomClient& Net() { return Online::RoomNetwork::Client(); }
@@ -39,7 +38,7 @@ engine::Routine ConnectionLostWindow::WaitForReconnect(bool rejoin, int serial) 
         co_return;
     }
     engine::Log::Error(waited < kReconnectWaitSeconds ? "The room service did not give the seat back" : "Reconnecting to the room service took too long");
-    if (auto* m = OnlineRoomManager::Instance.get()) m->GiveUpConnection();
+    OnGiveUp.Invoke();
 }
 
 void ConnectionLostWindow::ShowFailed() {
@@ -53,7 +52,7 @@ void ConnectionLostWindow::ShowFailed() {
 void ConnectionLostWindow::OnOkay() {
     ++serial_;
     if (auto* w = window.get()) w->SetActive(false);
-    if (auto* m = OnlineRoomManager::Instance.get()) m->ReturnToMenu();
+    OnReturn.Invoke();
 }
 
 nlohmann::json ConnectionLostWindow::Describe() const {

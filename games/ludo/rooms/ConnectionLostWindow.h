@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
 
 // The window over the Ludo scene while the room service's connection is lost: it
@@ -26,6 +27,8 @@ public:
     void ShowReconnecting(bool rejoin);
     void ShowFailed();
     void OnOkay();
+    // To the room manager: reconnecting has failed; the player went back to the menu.
+    engine::Event<> OnGiveUp, OnReturn;
     bool Shown() const;
     nlohmann::json Describe() const override;
 

@@ -33,6 +33,8 @@ void GameManager::ResetForNewSession() { Slot().reset(); }
 void GameManager::resetAllData() {
     readyPlayersCount = 1;
     gameSceneStarted = false;
+    rejoining = false;
+    rejoined = false;
     opponentsIDs = {};
     opponentsNames = {};
     opponentsAvatars = {};
@@ -50,13 +52,13 @@ nlohmann::json GameManager::Describe() const {
             {"currentPlayersCount", currentPlayersCount},
             {"firstPlayerInGame", firstPlayerInGame},
             {"roomOwner", roomOwner},
+            {"rejoining", rejoining},
+            {"rejoined", rejoined},
             {"opponentsIDs", opponentsIDs},
             {"opponentsNames", opponentsNames},
             {"opponentsAvatars", opponentsAvatars},
             {"gameSceneStarted", gameSceneStarted},
             {"readyPlayersCount", readyPlayersCount},
-            {"botDiceValues", botDiceValues},
-            {"botDelays", botDelays},
             {"privateRoomID", privateRoomID},
             {"JoinedByID", JoinedByID},
             {"opponentDisconnected", opponentDisconnected},

@@ -40,10 +40,10 @@ public:
     bool opponentActive = true;
     bool offlineMode = false;
     bool JoinedByID = false;
+    bool rejoining = false;  // asking the server for a seat kept from before the app went away
+    bool rejoined = false;   // this match was taken back so: its stake was paid the first time
     int readyPlayersCount = 1;
     std::array<std::string, 3> opponentsIDs, opponentsNames, opponentsAvatars;
-    std::vector<int> botDiceValues;
-    std::vector<float> botDelays;
     std::string privateRoomID;
     std::string invitationID;
     std::string GameScene;
@@ -54,7 +54,6 @@ public:
     engine::Ref<engine::GameObject> gameScene;  // the Ludo game content while it is shown
 
     void resetAllData();
-    MatchRules::BotScript BotScript() const { return {botDiceValues, botDelays}; }
     nlohmann::json Describe() const;
 
     // A fresh state for a new app session (tests start several in one process).

@@ -1,23 +1,25 @@
 #include "games/ludo/rooms/OnlineRoomManager.h"
 
 #include <climits>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "games/ludo/screens/ScreenManager.h"
-#include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/match/GameGUIController.h"
 #include "games/ludo/menu/ControlAvatars.h"
 #include "games/ludo/menu/RandomName.h"
-#include "online/room/RoomNetwork.h"
 #include "games/ludo/rooms/ConnectionLostWindow.h"
+#include "games/ludo/rooms/EngineDraws.h"
+#include "games/ludo/rooms/GameManager.h"
+#include "games/ludo/rooms/RejoinRecord.h"
+#include "games/ludo/screens/ScreenManager.h"
+#include "online/room/RoomNetwork.h"
 #include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/screens/BaseScreenManager.h"
-#include "games/ludo/rooms/EngineDraws.h"
 
 using nlohmann::json;
 using Online::RoomNetwork;
@@ -44,7 +46,7 @@ void OnlineRoomManager::Awake() {
     if (Net().IsConnectedAndReady()) {
         isInLobby = true;
         isInMaster = true;
-    } else {
+    } else if (!TryRejoin()) {
         RoomNetwork::ConnectUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID());
     }
     SetMyPlayerProperties();
@@ -58,6 +60,44 @@ void OnlineRoomManager::Start() {
     RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
     GM().roomManager = engine::Ref<OnlineRoomManager>(this);
     if (auto* c = staticVariables.get()) avatarSprites = c->avatars;
+    if (std::exchange(matchOverDue_, false)) MatchOver();
+}
+
+bool OnlineRoomManager::TryRejoin() {
+    auto r = RejoinRecord::Load();
+    if (!r) return false;
+    if (r->server.empty() || r->server != RoomNetwork::ServerSetting()) {
+        RejoinRecord::Clear();
+        return false;
+    }
+    if (RejoinRecord::NowSeconds() - r->aliveAt > RejoinRecord::kGraceSeconds) {
+        engine::Log::Info("The seat in room " + r->room + " was kept no longer than 60 s");
+        RejoinRecord::Clear();
+        matchOverDue_ = true;
+        return false;
+    }
+    auto& gm = GM();
+    gm.type = static_cast<MyGameType>(r->type);
+    gm.mode = static_cast<MyGameMode>(r->mode);
+    gm.payoutCoins = r->stake;
+    gm.requiredPlayers = MatchRules::RequiredPlayers(gm.type);
+    gm.opponentsIDs = r->ids;
+    gm.opponentsNames = r->names;
+    gm.opponentsAvatars = r->avatars;
+    gm.rejoining = true;
+    engine::Log::Info("Taking the seat in room " + r->room + " back");
+    if (!RoomNetwork::RejoinUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID(), {r->room, r->token, r->actor})) {
+        gm.rejoining = false;
+        RejoinRecord::Clear();
+        matchOverDue_ = true;
+        return false;
+    }
+    return true;
+}
+
+void OnlineRoomManager::MatchOver() {
+    GM().resetAllData();
+    ShowDialog("Match Over", "The match went on without you.", "Okay");
 }
 
 void OnlineRoomManager::OnDestroy() {
@@ -81,8 +121,16 @@ void OnlineRoomManager::JoinRoomAndStartGame() {
 }
 
 engine::Routine OnlineRoomManager::WaitThenJoinRandom(json filter, int serial) {
-    while (!(isInLobby && isInMaster)) co_await engine::Wait::Seconds(kPollSeconds);
+    double waited = 0;
+    while (!(isInLobby && isInMaster) && waited < kLobbyWaitSeconds) {
+        co_await engine::Wait::Frame();
+        waited += engine::Time::unscaledDeltaTime;
+    }
     if (serial != serial_) co_return;
+    if (!(isInLobby && isInMaster)) {
+        ServerUnavailable();
+        co_return;
+    }
     engine::Log::Info("Joining a random room: " + filter.dump());
     Net().JoinRandomRoom(filter);
 }
@@ -95,7 +143,6 @@ void OnlineRoomManager::OnJoinRandomFailed(int code, const std::string& msg) {
     options.maxPlayers = GM().requiredPlayers;
     options.lobbyKeys = {RoomKeys::Match, RoomKeys::Version};
     options.props = {{RoomKeys::Match, MatchRules::MatchKey(GM().mode, GM().type, GM().payoutCoins)},
-                     {RoomKeys::BotScript, generateBotMoves()},
                      {RoomKeys::FirstPlayer, engine::Random::Range(0, GM().requiredPlayers)}};
     StartCoroutine(WaitThenCreate(options, serial_));
 }
@@ -125,11 +172,18 @@ void OnlineRoomManager::OnJoinedRoom() {
         // Connected again, and leaving the room lands in the lobby: later searches must not wait for it.
         isInMaster = true;
         isInLobby = true;
+        linkUp_ = true;
+        if (std::exchange(GM().rejoining, false)) {
+            // Back after the app itself went away: the match is drawn again from the referee's state.
+            roomname = room->name;
+            GM().rejoined = true;
+            GM().currentPlayersCount = room->PlayerCount();
+            LoadGameScene();
+        }
         return;
     }
     roomname = room->name;
     const json& props = room->props;
-    if (auto it = props.find(RoomKeys::BotScript); it != props.end() && it->is_string()) extractBotMoves(it->get<std::string>());
     auto fp = props.find(RoomKeys::FirstPlayer);
     GM().firstPlayerInGame = fp != props.end() && fp->is_number_integer() ? fp->get<int>() : 0;
     if (auto it = props.find(RoomKeys::Mode); it != props.end() && it->is_string())
@@ -244,7 +298,7 @@ engine::Routine OnlineRoomManager::WaitThenCreatePrivate(std::string code, Onlin
     double waited = 0;
     while (!isInLobby && waited < kLobbyWaitSeconds) {
         co_await engine::Wait::Frame();
-        waited += engine::Time::deltaTime;
+        waited += engine::Time::unscaledDeltaTime;
     }
     if (serial != serial_) co_return;
     if (!isInLobby) {
@@ -268,6 +322,16 @@ void OnlineRoomManager::OnCreateRoomFailed(int code, const std::string& msg) {
         return;
     }
     CreatePrivateRoom();
+}
+
+void OnlineRoomManager::CancelMatching() {
+    CancelSearch();
+    Invoke("cancelMatching", 3.0, [this] {
+        if (OthersInRoom() > 0) return;
+        LeaveRoom();
+        if (auto* v = View()) v->Close();
+        RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
+    });
 }
 
 void OnlineRoomManager::ServerUnavailable() {
@@ -297,6 +361,15 @@ bool OnlineRoomManager::JoinRoomByName(const std::string& name) {
 
 void OnlineRoomManager::OnJoinRoomFailed(int code, const std::string& msg) {
     engine::Log::Info("Join room failed (" + std::to_string(code) + "): " + msg);
+    if (std::exchange(GM().rejoining, false)) {
+        // The kept seat is gone; the connection itself is fine for the next search.
+        RejoinRecord::Clear();
+        isInMaster = true;
+        linkUp_ = true;
+        Net().JoinLobby();
+        MatchOver();
+        return;
+    }
     if (GM().type == MyGameType::Private)
         if (auto* v = View()) v->ShowJoinFailed(msg);
 }
@@ -390,4 +463,106 @@ json OnlineRoomManager::Describe() const {
             {"roomPlayers", RoomPlayers()},
             {"roomOpen", Net().CurrentRoom() ? Net().CurrentRoom()->open : false},
             {"GameManager", GM().Describe()}};
+}
+
+// ---- The room manager's connection: lost and given up, found again, and the app's pause.
+void OnlineRoomManager::OnApplicationPause(bool paused) {
+    // The others only hear of it while a match is on.
+    if (auto* gui = GameGUIController::Instance.get()) gui->SendPlayerStatus(paused);
+}
+
+void OnlineRoomManager::EnsureConnected() {
+    // A session given up after a lost connection starts again with the next search.
+    if (Net().status() == Online::RoomClient::Status::Disconnected) {
+        RoomNetwork::ConnectUsingSettings(StaticStrings::GameVersion, PlayerData::PlayerID());
+        SetMyPlayerProperties();
+    }
+}
+
+void OnlineRoomManager::OnConnectedToMaster() {
+    isInMaster = true;
+    linkUp_ = true;
+    Net().JoinLobby();
+}
+
+void OnlineRoomManager::OnJoinedLobby() { isInLobby = true; }
+
+void OnlineRoomManager::OnDisconnected(const std::string& cause) {
+    isInLobby = false;
+    isInMaster = false;
+    if (std::exchange(GM().rejoining, false)) {
+        RejoinRecord::Clear();
+        MatchOver();
+        return;
+    }
+    if (!linkUp_) {
+        // No server answered: nothing was lost. The search that asked waits its 5 s and says the server is unavailable.
+        engine::Log::Warning("No room server answered: " + cause);
+        return;
+    }
+    engine::Log::Warning("Disconnected from the room service: " + cause);
+    bool heldRoom = !roomname.empty();
+    if (Net().ReconnectAndRejoin()) {
+        if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowReconnecting(heldRoom);
+        return;
+    }
+    engine::Log::Error("Cannot reconnect to the room service");
+    GiveUpConnection();
+}
+
+void OnlineRoomManager::GiveUpConnection() {
+    Net().Disconnect();
+    linkUp_ = false;
+    isInLobby = false;
+    isInMaster = false;
+    ++serial_;
+    roomOwner = false;
+    roomname.clear();
+    GM().roomOwner = false;
+    CancelInvoke("StartGameWithBots");
+    CancelInvoke("startGameScene");
+    CancelInvoke("AddBots");
+    if (auto* w = ConnectionLostWindow::Instance.get()) w->ShowFailed();
+}
+
+void OnlineRoomManager::ReturnToMenu() {
+    // The match or search went with the connection: nothing of it is kept.
+    if (auto* sm = Ludo::Scripts::Screens::ScreenManager::Instance.get()) sm->Show("MainMenu");
+    if (auto* v = View()) v->gameObject().SetActive(false);
+    GM().resetAllData();
+    RoomNetwork::KeepAliveInBackground = StaticStrings::LongDisconnectTimeout;
+}
+
+// ---- The room manager's bots: loaded by the master when nobody else comes, seated one after another.
+void OnlineRoomManager::LoadBots() {
+    CloseAndHideRoom();
+    if (IsMaster())
+        Invoke("AddBots", kStartDelaySeconds, [this] { AddBots(); });
+    else
+        AddBots();
+}
+
+void OnlineRoomManager::AddBots() {
+    auto& gm = GM();
+    if (RoomPlayers() >= gm.requiredPlayers) return;
+    if (IsMaster()) Net().RaiseEvent(static_cast<int>(RoomEventCode::StartWithBots), nullptr, true);
+    std::vector<std::string> names;
+    if (auto* rn = RandomName::Instance.get()) names = rn->GetNames(gm.requiredPlayers - 1);
+    for (int i = 0; i <= gm.requiredPlayers - 2 && i < 3; ++i)
+        if (gm.opponentsIDs[static_cast<std::size_t>(i)].empty()) StartCoroutine(AddBot(i, names, serial_));
+}
+
+engine::Routine OnlineRoomManager::AddBot(int i, std::vector<std::string> nameList, int serial) {
+    co_await engine::Wait::Seconds(MatchRules::BotSeatDelay(i, MatchRules::EngineDraws()));
+    auto& gm = GM();
+    auto seat = static_cast<std::size_t>(i);
+    // A room left meanwhile, or a seat taken meanwhile, gets no bot.
+    if (serial != serial_ || !Net().InRoom() || !gm.opponentsIDs[seat].empty()) co_return;
+    if (avatarSprites.size() > 1)
+        gm.opponentsAvatars[seat] = avatarSprites[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(avatarSprites.size()) - 1))];
+    else if (!avatarSprites.empty())
+        gm.opponentsAvatars[seat] = avatarSprites.front();
+    gm.opponentsIDs[seat] = MatchRules::BotId(i);
+    gm.opponentsNames[seat] = seat < nameList.size() ? nameList[seat] : MatchRules::BotId(i);
+    PlayerJoined(i, gm.opponentsIDs[seat]);
 }

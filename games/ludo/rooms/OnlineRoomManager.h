@@ -23,7 +23,7 @@ public:
 
     static inline engine::Ref<OnlineRoomManager> Instance;
     static constexpr double kPollSeconds = 0.05;
-    static constexpr double kLobbyWaitSeconds = 5.0;
+    static constexpr double kLobbyWaitSeconds = 5.0;  // a search without a room server answering ends after it
     static constexpr double kCreateGiveUpSeconds = 10.0;  // a create that keeps failing ends the search
     static constexpr double kStartDelaySeconds = 3.0;
 
@@ -47,13 +47,16 @@ public:
     void PlayerJoined(int index, const std::string& id);
     void CancelSearch();  // stops a search still polling for the lobby
     void LeaveRoom();
-    std::string generateBotMoves();
-    void extractBotMoves(const std::string& data);
     int OthersInRoom() const;
     // A reconnect that failed or took too long: the session is over, the window offers the menu.
     void GiveUpConnection();
     // The connection-lost window's button: back to the Ludo menu; the next search connects afresh.
     void ReturnToMenu();
+    // A seat kept from before the app went away (RejoinRecord): asked for when the scene opens.
+    bool TryRejoin();
+    void MatchOver();
+    // The matchmaking view's cancel: the search stops, and 3 s later the room is left unless others came.
+    void CancelMatching();
     void EnsureConnected();
     // The app went to the background or came back: a match in play tells the others.
     void OnApplicationPause(bool paused);
@@ -77,6 +80,8 @@ public:
     nlohmann::json Describe() const override;
 
 private:
+    bool linkUp_ = false;
+    bool matchOverDue_ = false;  // a kept seat could not be taken back: say so once the scene is up  // a room server answered since the last give-up: only then is a drop a lost connection
     engine::Routine WaitThenJoinRandom(nlohmann::json filter, int serial);
     engine::Routine WaitThenCreate(Online::RoomOptions options, int serial);
     engine::Routine WaitThenCreatePrivate(std::string code, Online::RoomOptions options, int serial);

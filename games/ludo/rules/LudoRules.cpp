@@ -22,6 +22,11 @@ BoardState::BoardState(const BoardData& board, MyGameMode mode, const std::vecto
     }
 }
 
+void BoardState::Restore(std::vector<SeatState> seatStates, std::map<int, std::vector<PawnRef>> cells) {
+    seats = std::move(seatStates);
+    cells_ = std::move(cells);
+}
+
 bool BoardState::Valid(PawnRef p) const { return p.seat >= 0 && p.seat < SeatCount() && p.pawn >= 0 && p.pawn < kPawnsPerSeat; }
 
 int BoardState::CellFor(int seat, int position) const {

@@ -87,6 +87,10 @@ public:
     MoveOutcome Apply(PawnRef p, int roll, bool playsHere);
     // The seat's pawns go back to the yard (its player left the match).
     std::vector<PawnRef> SendSeatHome(int seat);
+    // Every occupied cell with its pawns in arrival order, and the board put back from them:
+    // a client that fell out of step redraws from the referee's copy.
+    const std::map<int, std::vector<PawnRef>>& Cells() const { return cells_; }
+    void Restore(std::vector<SeatState> seatStates, std::map<int, std::vector<PawnRef>> cells);
 
     std::vector<SeatState> seats;
 

@@ -51,47 +51,6 @@ int ForcedSixDice::Roll(const IntRange& draw) {
     return 6;
 }
 
-void TurnGuard::BeginTurn(int seat) {
-    seat_ = seat;
-    sixes_ = 0;
-    mayRoll_ = true;
-    pendingRoll_.reset();
-    rolledSix_ = false;
-}
-
-std::string TurnGuard::CheckRoll(int seat, int steps) const {
-    if (seat != seat_) return "not that seat's turn";
-    if (steps < 1 || steps > 6) return "a dice shows 1 to 6";
-    if (pendingRoll_) return "a move of the last roll is due";
-    if (!mayRoll_) return "the seat has no roll due";
-    return {};
-}
-
-std::string TurnGuard::CheckMove(const BoardState& board, int seat, int pawn, int steps) const {
-    if (seat != seat_) return "not that seat's turn";
-    if (!pendingRoll_) return "no roll to move by";
-    if (steps != *pendingRoll_) return "the steps differ from the roll";
-    if (!board.CheckIfCanMove({seat, pawn}, steps)) return "the rules do not allow that move";
-    return {};
-}
-
-RollOutcome TurnGuard::Rolled(const BoardState& board, int steps) {
-    RollOutcome r = OnRoll(board, seat_, steps, sixes_);
-    sixes_ = steps == 6 ? r.sixStepsCount : 0;
-    mayRoll_ = false;
-    if (r.next == RollNext::AutoMove || r.next == RollNext::Choose)
-        pendingRoll_ = steps;
-    else
-        pendingRoll_.reset();
-    rolledSix_ = r.nextShotPossible;
-    return r;
-}
-
-void TurnGuard::Moved(const MoveOutcome& outcome) {
-    pendingRoll_.reset();
-    mayRoll_ = (rolledSix_ || outcome.nextShot) && !outcome.seatFinished;
-}
-
 std::optional<std::vector<int>> ParseNumbers(const std::string& text, std::size_t count) {
     std::vector<int> out;
     std::size_t start = 0;

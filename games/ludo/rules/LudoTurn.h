@@ -6,8 +6,7 @@
 
 #include "games/ludo/rules/LudoRules.h"
 
-// One seat's turn as plain values: what a roll leads to, the local dice's one
-// forced six, the bot's pick, and the guard that checks other clients' turn events.
+// One seat's turn as plain values: what a roll leads to, a person's one forced six and the bot's pick.
 namespace LudoRules {
 
 // A draw in [min, maxExclusive): the shape of the shared generator's Range, so tests can queue faces.
@@ -33,34 +32,12 @@ RollOutcome OnRoll(const BoardState& board, int seat, int steps, int sixStepsCou
 // The pawn a bot moves among the movable ones: the highest score, the first on a tie.
 int BotPick(const BoardState& board, int seat, int steps, const std::vector<int>& movable);
 
-// The local player's dice: one six is forced on one of the first five rolls of the match.
+// A person's dice: one six is forced on one of the first five rolls of the match.
 struct ForcedSixDice {
     int _randomValue = 0;
     bool _isSixRolled = false;
     static ForcedSixDice Create(const IntRange& draw) { return {draw(2, 8), false}; }
     int Roll(const IntRange& draw);
-};
-
-// What another client may send for the seat whose turn it is: a roll when the turn
-// starts or the last move earned one, then a move of exactly that roll.
-class TurnGuard {
-public:
-    void BeginTurn(int seat);
-    int seat() const { return seat_; }
-    // Empty when the roll fits; otherwise why not.
-    std::string CheckRoll(int seat, int steps) const;
-    std::string CheckMove(const BoardState& board, int seat, int pawn, int steps) const;
-    // Records a roll of the seat whose turn it is; returns what it leads to.
-    RollOutcome Rolled(const BoardState& board, int steps);
-    void Moved(const MoveOutcome& outcome);
-    std::optional<int> pendingRoll() const { return pendingRoll_; }
-
-private:
-    int seat_ = -1;
-    int sixes_ = 0;
-    bool mayRoll_ = false;
-    bool rolledSix_ = false;
-    std::optional<int> pendingRoll_;
 };
 
 // Parses "n;n;..." with exactly `count` decimal integers; nothing for anything else.

@@ -36,14 +36,4 @@ int NextActive(int from, const std::vector<bool>& active) {
     return from;
 }
 
-FinishCheck CheckPlayersIfShouldFinishGame(int activePlayers, bool iFinished, bool lastActiveIsBot) {
-    if (activePlayers == 0) return FinishCheck::EndMatch;
-    if (activePlayers == 1) {
-        if (!iFinished) return FinishCheck::EndMatch;
-        // A human last player ends the match on its own client.
-        return lastActiveIsBot ? FinishCheck::EndMatchWithBot : FinishCheck::None;
-    }
-    return iFinished ? FinishCheck::ShowTip : FinishCheck::None;
-}
-
 }  // namespace LudoRules

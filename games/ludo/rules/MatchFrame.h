@@ -24,13 +24,6 @@ int PrizeForPlace(int place, const Prizes& prizes);
 // The next seat after `from` that is still playing; `from` itself when none other is.
 int NextActive(int from, const std::vector<bool>& active);
 
-enum class FinishCheck {
-    None,
-    ShowTip,          // the local player has finished while at least two play on
-    EndMatch,         // this client ends the match
-    EndMatchWithBot,  // the last one playing is a bot: it takes the next place, then the match ends
-};
-FinishCheck CheckPlayersIfShouldFinishGame(int activePlayers, bool iFinished, bool lastActiveIsBot);
 
 // The fixed phrases of the match chat.
 inline constexpr std::array<const char*, 18> kChatMessages{

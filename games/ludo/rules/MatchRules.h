@@ -82,19 +82,6 @@ std::vector<std::string> GetNames(const std::vector<std::string>& nameList, int 
 // The name list asset: its text split at every line feed, empty lines included.
 std::vector<std::string> SplitNameList(const std::string& text);
 
-struct BotScript {
-    std::vector<int> diceValues;
-    std::vector<float> delays;
-};
-inline constexpr int kBotScriptLength = 100;
-// 100 dice values 1..6 and 100 delays in [max(turn/10, 1.5), turn * 0.125], as "D,...;T,...".
-std::string GenerateBotScript(float playerTime, const Draws& d);
-// Nothing for a script that does not parse completely: a forged room property must not half-apply.
-std::optional<BotScript> ParseBotScript(const std::string& text);
-// The bot's n-th draw from the script, safe for an empty script.
-int BotDiceAt(const BotScript& script, int counter);
-float BotDelayAt(const BotScript& script, int counter);
-std::string FloatText(float v);
 
 // The online menu asks for a rating every eighth game until the player has rated.
 inline constexpr int kRateEveryGames = 8;

@@ -4,12 +4,12 @@
 
 using namespace ludo_match_testing;
 
-// The bot's script shows only ones, so it never leaves its yard and the local player races home.
+// The local player races home with the faces it needs; the bot cannot catch up in that time.
 TEST(LudoBotMatch, TwoPlayerClassicWonAgainstABotPaysTwiceTheStakeAndLeavesToTheMenu) {
     AppHarness app;
     app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
     OpenLudo(app);
-    StartBotMatch(app, 0, 0, {1}, 0, 3);
+    StartBotMatch(app, 0, 0, 0, 3);
     json m = Match(app);
     ASSERT_EQ(m["seats"].size(), 2u);
     EXPECT_EQ(m["seats"][1]["id"], "_BOT0");
@@ -49,7 +49,7 @@ TEST(LudoBotMatch, TheForcedSixComesOnTheFifthRollForTheHighestDraw) {
     AppHarness app;
     app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
     OpenLudo(app);
-    StartBotMatch(app, 0, 0, {1}, 0, 7);
+    StartBotMatch(app, 0, 0, 0, 7);
     std::vector<int> shown;
     for (int roll = 0; roll < 5; ++roll) {
         ASSERT_TRUE(WaitForMyRoll(app, 30));
@@ -63,20 +63,21 @@ TEST(LudoBotMatch, TheForcedSixComesOnTheFifthRollForTheHighestDraw) {
     EXPECT_EQ(Positions(Match(app), 0), (std::vector<int>{-1, -1, 0, -1}));
 }
 
-TEST(LudoBotMatch, ThreeSixesEndTheTurnWithoutAMoveAndTheBotReplaysItsScript) {
+TEST(LudoBotMatch, ThreeSixesEndTheTurnWithoutAMoveAndTheRefereePlaysTheBot) {
     AppHarness app;
     app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
     OpenLudo(app);
-    // Bot draws: its first roll shows the script's third value (delay index 1, dice index 2).
-    StartBotMatch(app, 0, 0, {1, 1, 6, 1}, 1, 3);
+    StartBotMatch(app, 0, 0, 1, 3);
+    // The bot starts: the referee draws its faces, a six that brings its first pawn out, then a three.
+    app.Ok("random.queue", {{"ints", {6, 3}}});
     json m;
     for (int i = 0; i < 100; ++i) {
         app.Ok("advance", {{"seconds", 0.1}});
         m = Match(app);
-        if (Positions(m, 1)[0] == 0) break;
+        if (Positions(m, 1)[0] == 3) break;
     }
-    EXPECT_EQ(Positions(m, 1)[0], 0) << "the bot's six brought its first pawn out";
-    EXPECT_EQ(m["botCounter"], 2) << "one wait before the roll, one before the chosen move";
+    EXPECT_EQ(Positions(m, 1), (std::vector<int>{3, -1, -1, -1})) << "the bot's six brought its first pawn out, its three moved it on";
+    EXPECT_EQ(m["botCounter"], 2) << "two bot rolls shown";
     ASSERT_TRUE(WaitForMyRoll(app, 20));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(WaitForMyRoll(app, 5)) << i;
@@ -88,14 +89,14 @@ TEST(LudoBotMatch, ThreeSixesEndTheTurnWithoutAMoveAndTheBotReplaysItsScript) {
     m = Match(app);
     EXPECT_EQ(Positions(m, 0), (std::vector<int>{0, 0, -1, -1})) << "the third six moved nothing";
     app.Ok("advance", {{"seconds", 1.2}});
-    EXPECT_EQ(Match(app)["currentPlayerIndex"], 1);
+    EXPECT_EQ(Match(app)["currentPlayerIndex"], 1) << Match(app).dump();
 }
 
 TEST(LudoBotMatch, SpaceRollsMyDiceOnlyWhenItIsMyRollAndLeavingCountsAsLost) {
     AppHarness app;
     app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
     OpenLudo(app);
-    StartBotMatch(app, 0, 0, {1}, 0, 7);
+    StartBotMatch(app, 0, 0, 0, 7);
     ASSERT_TRUE(WaitForMyRoll(app, 30));
     app.Ok("random.queue", {{"ints", {2}}});
     app.Ok("key", {{"key", "Space"}});

@@ -63,9 +63,41 @@ TEST(LudoConnectionLost, AServerGoneForGoodShowsTheWindowAndItsOkayLeadsBackToTh
     app.Ok("advance", {{"seconds", 1}});
     EXPECT_EQ(Window(app)["shown"], false) << "no new try until the player searches again";
 
-    // The next search tries afresh, and says so again while the server stays away.
+    // The next search tries afresh; with no server answering, nothing was lost: it is unavailable.
     Configure(app, 0);
-    ASSERT_TRUE(StepUntilReal(app, [&] { return Window(app)["okay"].get<bool>(); }, 5));
+    app.Ok("advance", {{"seconds", 5.2}});
+    EXPECT_EQ(Window(app)["shown"], false);
+    EXPECT_EQ(app.Ok("dialog")["title"], "Server Unavailable");
+}
+
+TEST(LudoConnectionLost, NoServerAnsweringEndsEitherSearchWithServerUnavailableAfterFiveSeconds) {
+    // An address with nothing behind it: a port just bound and let go.
+    int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    AppHarness::Options o;
+    o.settings = {"room_server=127.0.0.1:" + std::to_string(ntohs(a.sin_port))};
+    AppHarness app(o);
+    OpenLudo(app);
+    for (int entry : {0, 2}) {
+        Configure(app, entry);
+        app.Ok("advance", {{"seconds", 4.5}});
+        EXPECT_FALSE(app.Ok("dialog")["shown"].get<bool>()) << entry << ": the search waits its 5 s";
+        app.Ok("advance", {{"seconds", 0.7}});
+        json d = app.Ok("dialog");
+        EXPECT_EQ(d["title"], "Server Unavailable") << entry;
+        EXPECT_EQ(d["text"], "Too many players online. Please try again in some time!");
+        EXPECT_EQ(Window(app)["shown"], false) << entry << ": no link was up, so none was lost";
+        app.Ok("tap", {{"target", "text:Okay"}});
+        app.Ok("advance", {{"seconds", 3.2}});  // the search is cancelled as a person's cancel is
+        EXPECT_EQ(app.Ok("find", {{"target", "matchmakingPanel"}})["active"], false) << entry;
+        app.Ok("back");
+    }
 }
 
 TEST(LudoConnectionLost, ADroppedLinkRejoinsItsSeatAndTheWindowGoesAway) {

@@ -61,14 +61,11 @@ void PlayToTheEnd(AppHarness& app, int maxTurns) {
     }
 }
 
-void StartBotMatch(AppHarness& app, int type, int mode, const std::vector<int>& botDice, int firstPlayer, int forced) {
+void StartBotMatch(AppHarness& app, int type, int mode, int firstPlayer, int forced) {
     app.Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:" + std::to_string(type)}});
     app.Ok("tap", {{"target", "GameConfigrationController.ChangeGameMode:" + std::to_string(mode)}});
-    // The room's creator draws the bot script (100 faces) and then the first player.
-    std::vector<int> script;
-    for (int i = 0; i < 100; ++i) script.push_back(botDice.empty() ? 1 : botDice[static_cast<std::size_t>(i) % botDice.size()]);
-    script.push_back(firstPlayer);
-    app.Ok("random.queue", {{"ints", script}});
+    // The room's creator draws the first player.
+    app.Ok("random.queue", {{"ints", {firstPlayer}}});
     app.Ok("tap", {{"target", "GameConfigrationController.startGame"}});
     int required = type == 0 ? 2 : 4;
     for (int i = 0; i < 200; ++i) {
@@ -76,8 +73,8 @@ void StartBotMatch(AppHarness& app, int type, int mode, const std::vector<int>& 
         if (gm["currentPlayersCount"].get<int>() >= required) break;
         app.Ok("advance", {{"seconds", 0.1}});
     }
-    // The game content draws each dice's value when it is made, the local one first.
-    app.Ok("random.queue", {{"ints", {forced, 2, 2, 2}}});
+    // The referee draws where the local player's forced six falls when the match is made.
+    app.Ok("random.queue", {{"ints", {forced}}});
     app.Ok("wait", {{"for", {{"screen", "Ludo:Gameplay"}}}, {"timeout", 6}});
     app.Ok("step", {{"frames", 2}});
     app.Ok("tap", {{"target", "GameSceneCanvas.OnClose"}});

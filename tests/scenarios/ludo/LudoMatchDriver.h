@@ -15,9 +15,10 @@ using parlor::testing::AppHarness;
 // Opens the Ludo menu; returns the log lines of the way there.
 std::vector<std::string> OpenLudo(AppHarness& app);
 // Starts a random match of `type` (0 two players, 1 four players) in `mode` against bots.
-// `botDice` becomes the start of the room's bot script and `firstPlayer` its "fp";
-// `forced` is the local dice's draw in [2, 7] that places the one forced six.
-void StartBotMatch(AppHarness& app, int type, int mode, const std::vector<int>& botDice, int firstPlayer, int forced);
+// `firstPlayer` becomes the room's "fp"; `forced` is the referee's draw in [2, 7] that places the
+// local player's one forced six. The app's embedded referee draws every face from the app's
+// generator, so a face queued before a roll is the face that roll shows.
+void StartBotMatch(AppHarness& app, int type, int mode, int firstPlayer, int forced);
 json Match(AppHarness& app);
 // Waits until the local player may roll (or the match is over); false at the timeout.
 bool WaitForMyRoll(AppHarness& app, double timeout);

@@ -52,8 +52,13 @@ TEST(LudoMultiProcess, TwoAppsMeetInOneRoomOfARealServer) {
     EXPECT_EQ(a.Rooms()["roomname"], b.Rooms()["roomname"]) << "one room";
     EXPECT_EQ(ma["roomOwner"], true);
     EXPECT_EQ(mb["roomOwner"], false);
-    EXPECT_EQ(ma["botDiceValues"], mb["botDiceValues"]) << "both replay the creator's bot script";
     EXPECT_EQ(ma["firstPlayerInGame"], mb["firstPlayerInGame"]);
+    // The referee has the match: both are told the same first turn.
+    ASSERT_TRUE(Together({&a, &b}, [&] {
+        return a.Ok("state", {{"target", "GameGUIController"}})["state"]["AllPlayersReady"].get<bool>() &&
+               b.Ok("state", {{"target", "GameGUIController"}})["state"]["AllPlayersReady"].get<bool>();
+    }));
+    EXPECT_EQ(a.Ok("state", {{"target", "GameGUIController"}})["state"]["turn"], b.Ok("state", {{"target", "GameGUIController"}})["state"]["turn"]);
     EXPECT_FALSE(ma["opponentsIDs"][0].get<std::string>().empty());
     EXPECT_EQ(ma["opponentsIDs"][0].get<std::string>().rfind("_BOT", 0), std::string::npos) << "a person, not a bot";
     a.Ok("quit");

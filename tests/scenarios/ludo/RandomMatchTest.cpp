@@ -25,8 +25,8 @@ TEST(LudoRandomMatch, EmbeddedServerFillsAFourPlayerRoomWithBotsOneAfterAnother)
     json m = Match(app);
     EXPECT_EQ(m["requiredPlayers"], 4);
     EXPECT_EQ(m["roomOwner"], true);
-    EXPECT_EQ(m["botDiceValues"].size(), 100u);
-    EXPECT_EQ(m["botDelays"].size(), 100u);
+    EXPECT_FALSE(app.Ok("state", {{"target", "OnlineRoomManager"}})["state"].dump().find("\"bt\"") != std::string::npos)
+        << "no bot script in the room: the referee plays the bots";
     EXPECT_TRUE(m["firstPlayerInGame"] >= 0 && m["firstPlayerInGame"] <= 3);
 
     // Nobody joins: 5 s of waiting, 3 s more, then a bot every second or so.

@@ -343,37 +343,6 @@ TEST(LudoRules, TheForcedSixComesOnOneOfTheFirstFiveRolls) {
     }
 }
 
-TEST(LudoRules, TurnGuardAcceptsOneRollThenItsMoveOnly) {
-    BoardState b = Four(MyGameMode::Classic);
-    Put(b, {1, 0}, 5);
-    TurnGuard g;
-    g.BeginTurn(1);
-    EXPECT_NE(g.CheckRoll(0, 3), "") << "another seat";
-    EXPECT_NE(g.CheckRoll(1, 9), "");
-    EXPECT_NE(g.CheckRoll(1, 0), "");
-    EXPECT_EQ(g.CheckRoll(1, 3), "");
-    EXPECT_NE(g.CheckMove(b, 1, 0, 3), "") << "no roll yet";
-    g.Rolled(b, 3);
-    EXPECT_NE(g.CheckRoll(1, 3), "") << "a move is due first";
-    EXPECT_NE(g.CheckMove(b, 1, 0, 4), "") << "steps differ";
-    EXPECT_NE(g.CheckMove(b, 1, 1, 3), "") << "that pawn is in the yard";
-    EXPECT_EQ(g.CheckMove(b, 1, 0, 3), "");
-    g.Moved(b.Apply({1, 0}, 3, false));
-    EXPECT_NE(g.CheckRoll(1, 2), "") << "no six, no capture: the turn is over";
-
-    g.BeginTurn(1);
-    g.Rolled(b, 6);
-    g.Moved(b.Apply({1, 1}, 6, false));
-    EXPECT_EQ(g.CheckRoll(1, 2), "") << "a six earns another roll";
-    g.Rolled(b, 2);
-    EXPECT_TRUE(g.pendingRoll());
-    g.BeginTurn(2);
-    EXPECT_FALSE(g.pendingRoll()) << "nothing carries into the next turn";
-    g.Rolled(b, 5);  // seat 2 is all in the yard
-    EXPECT_FALSE(g.pendingRoll());
-    EXPECT_NE(g.CheckRoll(2, 6), "");
-}
-
 TEST(LudoRules, EventPayloadsAreExactlyTheirNumbers) {
     struct Case {
         const char* text;

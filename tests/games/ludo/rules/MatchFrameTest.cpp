@@ -41,17 +41,3 @@ TEST(LudoMatchFrame, TurnPassesToTheNextSeatStillPlaying) {
     EXPECT_EQ(NextActive(1, {false, false, true, false}), 2);
 }
 
-TEST(LudoMatchFrame, WhoEndsTheMatch) {
-    struct Case {
-        int active;
-        bool iFinished, lastIsBot;
-        FinishCheck want;
-    };
-    const Case cases[] = {
-        {0, true, false, FinishCheck::EndMatch},     {1, false, false, FinishCheck::EndMatch},
-        {1, true, true, FinishCheck::EndMatchWithBot}, {1, true, false, FinishCheck::None},
-        {2, true, false, FinishCheck::ShowTip},      {3, false, true, FinishCheck::None},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CheckPlayersIfShouldFinishGame(c.active, c.iFinished, c.lastIsBot), c.want) << c.active << c.iFinished << c.lastIsBot;
-}

@@ -49,43 +49,6 @@ TEST(MatchRules, PrivateCodesKeepLeadingZerosAndShareText) {
               "Join me inParlor. My PRIVATE ROOM CODE is: 00719035\n\nDownload Parlor from: https://store/x");
 }
 
-TEST(MatchRules, BotScriptHasHundredValuesInRangeAndReadsBack) {
-    for (float t : {0.0f, 0.5f, 1.0f}) {
-        std::string text = GenerateBotScript(15.0f, Scripted({1, 6, 3, 4}, t));
-        auto s = ParseBotScript(text);
-        ASSERT_TRUE(s) << text;
-        ASSERT_EQ(s->diceValues.size(), 100u);
-        ASSERT_EQ(s->delays.size(), 100u);
-        for (int v : s->diceValues) EXPECT_TRUE(v >= 1 && v <= 6);
-        for (float d : s->delays) EXPECT_TRUE(d >= 1.5f && d <= 1.875f) << d;
-        EXPECT_EQ(text.back() != ',' && text.back() != ';', true) << "no trailing separator";
-    }
-    // With the engine's generator too: the same script text parses to the same numbers.
-    auto real = ParseBotScript(GenerateBotScript(15.0f, EngineDraws()));
-    ASSERT_TRUE(real);
-    std::string again;
-    for (std::size_t i = 0; i < real->delays.size(); ++i) again += (i ? "," : "") + FloatText(real->delays[i]);
-    EXPECT_EQ(ParseBotScript("1;" + again)->delays, real->delays) << "delays survive their text exactly";
-}
-
-TEST(MatchRules, MalformedBotScriptsAreRejectedWhole) {
-    const char* bad[] = {"", "1,2,3", "1,2;1.5;2", "1,,2;1.5", "1,7;1.5", "0;1.5", "1;abc", "1;1.5,", "1;nan", "1;-2", "x;1.5", "1 ;1.5"};
-    for (const char* s : bad) EXPECT_FALSE(ParseBotScript(s)) << s;
-    auto ok = ParseBotScript("6,1;1.5,1.875");
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(ok->diceValues, (std::vector<int>{6, 1}));
-}
-
-TEST(MatchRules, BotTurnDrawsStartAtTheSecondEntry) {
-    BotScript s{{1, 2, 3, 4}, {1.5f, 1.6f, 1.7f, 1.8f}};
-    // The counter starts at 0; the first roll waits entry (0 + 1) and, with the counter increased, shows entry (1 + 1).
-    EXPECT_FLOAT_EQ(BotDelayAt(s, 0), 1.6f);
-    EXPECT_EQ(BotDiceAt(s, 1), 3);
-    EXPECT_EQ(BotDiceAt(s, 3), 1) << "wraps around";
-    EXPECT_EQ(BotDiceAt(BotScript{}, 5), 1) << "an empty script never divides by zero";
-    EXPECT_FLOAT_EQ(BotDelayAt(BotScript{}, 5), 1.5f);
-}
-
 TEST(MatchRules, NamesAreDistinctAndTheListSplitsAtLineFeeds) {
     auto list = SplitNameList("Ana\nBo\n\nBo\nCy");
     EXPECT_EQ(list, (std::vector<std::string>{"Ana", "Bo", "", "Bo", "Cy"})) << "empty lines are kept";
