@@ -249,6 +249,8 @@ TEST(LudoMatchMultiProcess, OverADelayedLossyLinkBothClientsBeginEveryTurnWithTh
     Player alice(link.address(), "Alice", 51), bob(server.address, "Bob", 52);
     alice.OpenLudo();
     bob.OpenLudo();
+    // Automation runs frames far faster than this link carries answers: Alice's app is in the lobby before she searches.
+    ASSERT_TRUE(Together({&alice}, [&] { return alice.Rooms()["isInLobby"].get<bool>(); }, 3000));
     alice.Configure(1, 0);
     bob.Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:1"}});
     alice.Ok("tap", {{"target", "GameConfigrationController.startGame"}});
