@@ -189,7 +189,9 @@ void MatchReferees::OnIntent(const std::string& room, const std::string& nick, R
         why = ref.Roll(seat, out);
     else if (kind == "move") {
         if (!body.contains("pawn") || !body["pawn"].is_number_integer()) return Refuse(peer, kind, "a move names its pawn");
-        why = ref.Move(seat, static_cast<int>(body["pawn"].get<long long>() & 0xff), out);
+        long long pawn = body["pawn"].get<long long>();
+        if (pawn < 0 || pawn >= LudoRules::kPawnsPerSeat) return Refuse(peer, kind, "no such pawn");
+        why = ref.Move(seat, static_cast<int>(pawn), out);
     } else if (kind == "pass")
         why = ref.Pass(seat, out);
     else

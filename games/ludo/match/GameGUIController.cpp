@@ -17,6 +17,7 @@
 #include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/rooms/LudoGameHost.h"
 #include "games/ludo/rooms/RejoinRecord.h"
+#include "games/ludo/rules/OutcomeSequence.h"
 #include "games/ludo/rules/Referee.h"
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/room/RoomNetwork.h"
@@ -219,7 +220,7 @@ void GameGUIController::RequestPass() {
 }
 
 void GameGUIController::RequestState() {
-    awaitingState_ = true;
+    match_.AwaitState();
     Net().SendMatchIntent("state");
 }
 
@@ -250,12 +251,12 @@ void GameGUIController::Update() {
     auto* game = miniGame.get();
     if (!game || !game->Started()) return;
     // The referee's outcomes one after another, each once the last has been shown.
-    while (!awaitingState_ && !outcomes_.empty() && !game->Busy()) {
-        Outcome o = std::move(outcomes_.front());
-        outcomes_.pop_front();
-        Apply(o);
-    }
-    if (turnDirty_ && !awaitingState_ && outcomes_.empty() && !game->Busy()) {
+    while (!game->Busy())
+        if (auto o = match_.Next())
+            Apply(*o);
+        else
+            break;
+    if (turnDirty_ && !match_.awaitingState() && match_.waiting() == 0 && !game->Busy()) {
         turnDirty_ = false;
         ApplyTurn();
     }
@@ -306,9 +307,9 @@ nlohmann::json GameGUIController::MatchState(bool history) const {
             {"myIndex", myIndex},
             {"botCounter", botCounter},
             {"steps", game ? game->steps : 0},
-            {"turn", turn_},
-            {"matchSeq", lastSeq_},
-            {"outcomesWaiting", outcomes_.size()},
+            {"turn", {{"seat", match_.turn().seat}, {"phase", LudoRules::PhaseName(match_.turn().phase)}, {"movable", match_.turn().movable}}},
+            {"matchSeq", match_.last()},
+            {"outcomesWaiting", match_.waiting()},
             {"playersFinished", finished},
             {"firstPlacePrize", firstPlacePrize},
             {"secondPlacePrize", secondPlacePrize},
@@ -377,22 +378,10 @@ void GameGUIController::Reject(const Incoming& e, const std::string& why) {
 }
 
 void GameGUIController::OnMatchEvent(int code, const nlohmann::json& data, std::uint64_t seq, const nlohmann::json& turn) {
-    if (seq == 0) return;
-    std::uint64_t last = outcomes_.empty() ? lastSeq_ : outcomes_.back().seq;
-    if (awaitingState_) {
-        // Kept: those after the state's sequence number apply once it has come.
-        if (outcomes_.size() < kInboxLimit && seq > last) outcomes_.push_back({code, data, seq, turn});
-        return;
-    }
-    if (seq <= last) return;  // already here
-    if (seq != last + 1 || outcomes_.size() >= kInboxLimit) {
-        engine::Log::Warning("Match outcome " + std::to_string(seq) + " after " + std::to_string(last) + ": asking the referee for the match");
-        outcomes_.clear();
-        outcomes_.push_back({code, data, seq, turn});
-        RequestState();
-        return;
-    }
-    outcomes_.push_back({code, data, seq, turn});
+    std::uint64_t last = match_.last();
+    if (match_.Offer({code, data, seq, LudoRules::TurnNow::From(turn)}) != LudoRules::OutcomeSequence::Offered::Gap) return;
+    engine::Log::Warning("Match outcome " + std::to_string(seq) + " after " + std::to_string(last) + ": asking the referee for the match");
+    RequestState();
 }
 
 void GameGUIController::OnIntentRefused(const std::string& kind, const std::string& reason) {
@@ -401,7 +390,7 @@ void GameGUIController::OnIntentRefused(const std::string& kind, const std::stri
     engine::Log::Warning("The referee refused " + kind + ": " + reason);
     if (kind == "state") {
         // No match yet in the room (its start is on its way): ask again shortly.
-        awaitingState_ = false;
+        match_.StateArrived(match_.last(), match_.turn());
         engine::Ref<GameGUIController> self(this);
         Invoke("AskState", 0.5, [self] {
             if (auto* g = self.get(); g && !g->AllPlayersReady && !g->FinishWindowActive) g->RequestState();
@@ -414,14 +403,6 @@ void GameGUIController::OnIntentRefused(const std::string& kind, const std::stri
 void GameGUIController::OnMatchState(std::uint64_t seq, const nlohmann::json& state) {
     auto* game = miniGame.get();
     if (!game || !game->Started()) return;
-    awaitingState_ = false;
-    while (!outcomes_.empty() && outcomes_.front().seq <= seq) outcomes_.pop_front();
-    // Outcomes after a gap in what remains wait for another state.
-    for (std::size_t i = 0; i < outcomes_.size(); ++i)
-        if (outcomes_[i].seq != seq + 1 + i) {
-            outcomes_.erase(outcomes_.begin() + static_cast<std::ptrdiff_t>(i), outcomes_.end());
-            break;
-        }
     const auto& seats = state.value("seats", nlohmann::json::array());
     bool same = seats.is_array() && seats.size() == playerObjects.size();
     for (std::size_t s = 0; same && s < seats.size(); ++s) same = seats[s].value("id", "") == playerObjects[s].id;
@@ -433,38 +414,36 @@ void GameGUIController::OnMatchState(std::uint64_t seq, const nlohmann::json& st
         engine::Log::Error("The referee's match state could not be read");
         return;
     }
-    lastSeq_ = seq;
-    turn_ = state.value("turn", nlohmann::json::object());
+    match_.StateArrived(seq, LudoRules::TurnNow::From(state.value("turn", nlohmann::json::object())));
+    const LudoRules::TurnNow& turn = match_.turn();
     for (std::size_t s = 0; s < seats.size(); ++s)
         if (seats[s].value("left", false) && PanelOf(static_cast<int>(s)) && PanelOf(static_cast<int>(s))->Active && !PanelOf(static_cast<int>(s))->finished)
             setPlayerDisconnected(static_cast<int>(s));
     for (const auto& id : state.value("places", nlohmann::json::array()))
         if (id.is_string()) SetFinishGame(id.get<std::string>(), id.get<std::string>() == myId);
-    std::string phase = turn_.value("phase", "waiting");
-    if (phase == "waiting") return;
-    if (phase == "over") {
+    if (turn.phase == LudoRules::TurnPhase::NotStarted) return;
+    if (turn.phase == LudoRules::TurnPhase::Over) {
         StopAndFinishGame(state.value("drawn", false));
         return;
     }
     if (!AllPlayersReady) {
         AllPlayersReady = true;
-        engine::Log::Info("All players ready: seat " + std::to_string(turn_.value("seat", 0)) + " starts");
+        engine::Log::Info("All players ready: seat " + std::to_string(turn.seat) + " starts");
     }
-    currentPlayerIndex = turn_.value("seat", 0);
+    currentPlayerIndex = std::clamp(turn.seat, 0, static_cast<int>(playerObjects.size()) - 1);
     SetTurn();
     turnDirty_ = true;
 }
 
 void GameGUIController::OutOfStep(const std::string& why) {
     engine::Log::Warning("Out of step with the referee (" + why + "): asking for the match");
-    outcomes_.clear();
+    match_.Clear();
     RequestState();
 }
 
-void GameGUIController::Apply(const Outcome& o) {
+void GameGUIController::Apply(const LudoRules::MatchOutcome& o) {
     auto* game = miniGame.get();
-    lastSeq_ = o.seq;
-    turn_ = o.turn;
+    match_.Applied(o);
     turnDirty_ = true;
     auto text = [&]() { return o.data.is_string() ? o.data.get<std::string>() : std::string(); };
     switch (o.code) {
@@ -506,23 +485,18 @@ void GameGUIController::Apply(const Outcome& o) {
 void GameGUIController::ApplyTurn() {
     auto* game = miniGame.get();
     if (!game || FinishWindowActive) return;
-    int seat = turn_.value("seat", -1);
-    std::string phase = turn_.value("phase", "waiting");
-    isMyTurn = seat == myIndex && seat == currentPlayerIndex && !iFinished && (phase == "roll" || phase == "move");
+    using LudoRules::TurnPhase;
+    const LudoRules::TurnNow& turn = match_.turn();
+    isMyTurn = turn.seat == myIndex && turn.seat == currentPlayerIndex && !iFinished && (turn.phase == TurnPhase::Roll || turn.phase == TurnPhase::Move);
     auto* mine = game->DiceOf(myIndex);
     game->Unhighlight();
-    if (isMyTurn && phase == "roll") {
+    if (isMyTurn && turn.phase == TurnPhase::Roll) {
         if (mine && mine->notInteractable) PlayMyTurnSound();
         if (mine) mine->EnableShot();
     } else if (mine) {
         mine->DisableShot();
     }
-    if (isMyTurn && phase == "move") {
-        std::vector<int> movable;
-        for (const auto& i : turn_.value("movable", nlohmann::json::array()))
-            if (i.is_number_integer()) movable.push_back(i.get<int>());
-        game->OfferMove(myIndex, movable);
-    }
+    if (isMyTurn && turn.phase == TurnPhase::Move) game->OfferMove(myIndex, turn.movable);
 }
 
 void GameGUIController::Handle(const Incoming& e) {

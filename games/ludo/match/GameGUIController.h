@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "games/ludo/rules/MatchFrame.h"
+#include "games/ludo/rules/OutcomeSequence.h"
 #include "online/room/RoomClient.h"
 
 class LudoGameController;
@@ -126,16 +127,10 @@ private:
         std::string nick;
         bool fromMaster = false;
     };
-    struct Outcome {
-        int code = 0;
-        nlohmann::json data;
-        std::uint64_t seq = 0;
-        nlohmann::json turn;
-    };
     bool HoldsEvents() const;
     void Handle(const Incoming& e);
     void Reject(const Incoming& e, const std::string& why);
-    void Apply(const Outcome& o);
+    void Apply(const LudoRules::MatchOutcome& o);
     void ApplyTurn();
     void OutOfStep(const std::string& why);
     PlayerAvatarController* PanelOf(int seat) const;
@@ -145,11 +140,8 @@ private:
 
     std::string BoardDigest() const;
     std::deque<Incoming> inbox_;
-    std::deque<Outcome> outcomes_;
-    std::uint64_t lastSeq_ = 0;   // the referee's last outcome applied here
-    bool awaitingState_ = false;  // asked for the whole match; outcomes wait for it
+    LudoRules::OutcomeSequence match_;  // the referee's turn (seat, phase) and its outcomes in sequence
     bool turnDirty_ = false;
-    nlohmann::json turn_ = nlohmann::json::object();  // the referee's turn after the last outcome applied
     int ignoredEvents_ = 0;
     std::string lastIgnored_;
     int refusedIntents_ = 0;

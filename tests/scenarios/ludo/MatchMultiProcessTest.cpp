@@ -106,7 +106,7 @@ TEST(LudoMatchMultiProcess, ForgedOutcomesAndIntentsChangeNothingAndTheLeaverLos
                       "--do", R"(event:175:"Hi;Alice")",  // chat in someone else's name
                       // On its own turn: a move before the roll, then its roll, then what that roll does not allow.
                       "--do", "wait-turn:1", "--do", "intent:move:0", "--do", "intent:roll", "--do", "sleep:0.3", "--do", "intent:roll",
-                      "--do", "intent:move:9", "--do", "intent:fly",
+                      "--do", "intent:move:9", "--do", "intent:move:256", "--do", "intent:fly",
                       "--linger", "1"});
     ASSERT_TRUE(Together({&alice}, [&] { return alice.Screen() == "Gameplay"; }));
     alice.Ok("step", {{"frames", 2}});
@@ -143,7 +143,20 @@ TEST(LudoMatchMultiProcess, ForgedOutcomesAndIntentsChangeNothingAndTheLeaverLos
     EXPECT_TRUE(refusals[10] == "roll: a move of the last roll is due" || refusals[10] == "roll: the turn is passing" ||
                 refusals[10] == "roll: not that seat's turn")
         << refusals[10];
+    EXPECT_EQ(refusals[refusals.size() - 3], "move: no such pawn");
+    EXPECT_EQ(refusals[refusals.size() - 2], "move: no such pawn") << "a pawn number past the seat's four is not taken for another";
     EXPECT_EQ(refusals.back(), "fly: no such intent");
+
+    // Someone outside the match, in a room of its own, reaches no referee of this one.
+    ChildProcess eve({BinPath("parlor-inject"), "--server", server.address, "--nick", "Eve", "--create", "elsewhere", "--do", "intent:roll", "--do",
+                      "intent:pass", "--linger", "0.5"});
+    std::vector<std::string> outside;
+    while (eve.ReadLine(line, 10)) {
+        json j = json::parse(line, nullptr, false);
+        if (j.is_object() && j.contains("intentRefused")) outside.push_back(j["reason"].get<std::string>());
+    }
+    EXPECT_EQ(eve.Wait(10), 0);
+    EXPECT_EQ(outside, (std::vector<std::string>{"no match in this room", "no match in this room"}));
 
     // Zed's connection ends: Alice is left alone and takes the first place.
     ASSERT_TRUE(Together({&alice}, [&] { return alice.Match()["FinishWindowActive"].get<bool>(); }, 2000));
@@ -249,6 +262,8 @@ TEST(LudoMatchMultiProcess, OverADelayedLossyLinkBothClientsBeginEveryTurnWithTh
     Player alice(link.address(), "Alice", 51), bob(server.address, "Bob", 52);
     alice.OpenLudo();
     bob.OpenLudo();
+    // Automation runs frames far faster than this link carries answers: Alice's app is in the lobby before she searches.
+    ASSERT_TRUE(Together({&alice}, [&] { return alice.Rooms()["isInLobby"].get<bool>(); }, 3000));
     alice.Configure(1, 0);
     bob.Ok("tap", {{"target", "InitMenuScript.ShowGameConfiguration:1"}});
     alice.Ok("tap", {{"target", "GameConfigrationController.startGame"}});

@@ -50,7 +50,7 @@ TEST_F(ClusterProcessTest, PlayersOnTwoServersMeetAndPlayAndTheMatchOutlivesARed
     ASSERT_TRUE(Together({&a, &b}, [&] { return a.Screen() == "Gameplay" && b.Screen() == "Gameplay"; }));
     json ma = a.Rooms()["GameManager"], mb = b.Rooms()["GameManager"];
     EXPECT_EQ(a.Rooms()["roomname"], b.Rooms()["roomname"]) << "one room across two servers";
-    EXPECT_EQ(ma["botDiceValues"], mb["botDiceValues"]);
+    EXPECT_EQ(ma["firstPlayerInGame"], mb["firstPlayerInGame"]) << "both read the one room";
     EXPECT_EQ(ma["opponentsIDs"][0].get<std::string>().rfind("_BOT", 0), std::string::npos) << "a person, not a bot";
 
     redis.Kill();
