@@ -122,8 +122,7 @@ TEST(RoomdUnderAttack, TwoAppsMeetAndPlayWhileFourProcessesFloodTheServer) {
     EXPECT_GT(Count(line, "no hello"), 0) << line;
     EXPECT_GT(Count(line, "malformed request"), 0) << line;
     EXPECT_GT(Count(line, "too many requests, try again later"), 0) << line;
-    EXPECT_LT(Count(line, "rss"), 64 * 1024) << line;
-    EXPECT_GT(Count(line, "rss"), 0) << line;
+    EXPECT_GT(Count(line, "rss"), 0) << "the operator sees the memory (its goal is bench_flood's): " << line;
     EXPECT_EQ(a.Screen(), "Gameplay");
     EXPECT_EQ(b.Screen(), "Gameplay");
     a.Ok("quit");
