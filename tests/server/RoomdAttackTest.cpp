@@ -56,11 +56,12 @@ long long Count(const std::string& line, const std::string& label) {
     return std::regex_search(line, m, std::regex(label + ":? ([0-9]+)")) ? std::stoll(m[1]) : -1;
 }
 
+// 20,000 packets a second each: a flood, yet one that leaves a 2-core machine to the apps (bench_flood sends unlimited).
 struct Flood {
     ChildProcess proc;
     Flood(const Roomd& server, const std::string& mode, const std::string& from, int addresses, int peers)
         : proc({BinPath("roomd-flood"), "--port", std::to_string(server.port), "--mode", mode, "--from", from, "--addresses",
-                std::to_string(addresses), "--peers", std::to_string(peers), "--seconds", "600"}) {}
+                std::to_string(addresses), "--peers", std::to_string(peers), "--seconds", "600", "--rate", "20000"}) {}
     // Ends it and reads its summary: connects, connected, held, dropped, sent, refused.
     std::map<std::string, long long> Stop() {
         proc.Signal(SIGTERM);
@@ -92,7 +93,12 @@ TEST(RoomdUnderAttack, TwoAppsMeetAndPlayWhileFourProcessesFloodTheServer) {
     // 4,000 peers from 250 addresses that never say hello: 16 per address is all each one gets.
     Flood idle(server, "idle", "127.0.0.5", 250, 4000);
 
-    // A real client still connects while the idle ones try to hold every slot.
+    // A real client still connects while the idle ones hold thousands of slots.
+    auto heldFrom = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::string before;
+    while (Count(before = server.Stats(), "peers") < 3000 && std::chrono::steady_clock::now() < heldFrom) {
+    }
+    EXPECT_GE(Count(before, "peers"), 3000) << before;
     TestRoomClient probe(server.port, "probe");
     EXPECT_EQ(probe.rec.connected, 1);
     EXPECT_EQ(probe.rec.disconnected, 0);
