@@ -226,9 +226,12 @@ void RoomService::CreateRoom(Client& c, const json& b) {
 void RoomService::JoinRoom(Client& c, const json& b, Millis now) {
     auto failed = [&](ErrorCode code) { Send(c.peer, Op::JoinFailed, {{"code", code}, {"msg", ErrorText(code)}}); };
     if (!c.room.empty()) return failed(ErrorCode::InRoom);
-    if (!c.codeJoin.Take(now)) return failed(ErrorCode::RateLimited);
     std::string name = Str(b, "name");
     auto it = rooms_.find(name);
+    // The limit guards private codes: a listed room's generated name is no secret, and every
+    // hand-over from another server ends in a join by such a name.
+    bool guarded = it == rooms_.end() || it->second.named;
+    if (guarded && !c.codeJoin.Take(now)) return failed(ErrorCode::RateLimited);
     if (it == rooms_.end()) {
         // Another room server may host it: a seat is held there and the client sent on.
         SeatClaim seat = lobby_.ClaimSeat(name, c.gameVersion, "");

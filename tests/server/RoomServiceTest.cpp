@@ -240,6 +240,9 @@ TEST_F(RoomServiceTest, ChatAndCodeJoinsAreRateLimitedPerClient) {
     Take(3);
     Send(3, Op::JoinRoom, {{"name", "33333333"}});
     EXPECT_EQ(Last(3, Op::JoinFailed)["code"], ErrorCode::RateLimited);
+    // A listed room's generated name is no code to guess: joining it by name is not limited.
+    Send(3, Op::JoinRoom, {{"name", lobby.List("1.4").front().name}});
+    EXPECT_EQ(Last(3, Op::JoinFailed)["code"], ErrorCode::Full);
 }
 
 TEST_F(RoomServiceTest, MalformedRequestsAreRefusedAndChangeNothing) {

@@ -1,11 +1,13 @@
 /* roomd-flood: a small attacker for the room server tests and benchmarks, in plain C against libenet.
  *
  *   roomd-flood --port P [--server 127.0.0.1] [--from 127.0.0.2] [--addresses N] [--peers N]
- *               [--seconds S] --mode malformed|idle|setplayer
+ *               [--seconds S] [--rate N] --mode malformed|idle|setplayer
  *
  * malformed: every peer sends junk packets as fast as it can and connects again when dropped.
  * idle:      every peer connects and never says hello, and connects again when dropped.
  * setplayer: every peer says hello and sends ever new player properties as fast as it can.
+ * --rate caps the packets sent per second (0, the default: as fast as it can); with nothing to
+ * send (every peer dropped and not let back) it waits a millisecond instead of spinning.
  * Peers are spread over N source addresses counting up from --from, so a per-address limit
  * meets them the way it meets many machines. At the end one line is printed:
  *   flood: connects C, connected K, held H, dropped D, sent S, refused R
@@ -124,7 +126,7 @@ static int Arg(int argc, char** argv, const char* name, const char** value) {
 int main(int argc, char** argv) {
     const char *server = "127.0.0.1", *from = "127.0.0.2", *mode = "malformed", *v = NULL;
     int port = 0, addresses = 1, peersTotal = 4;
-    double seconds = 5;
+    double seconds = 5, rate = 0;
     if (Arg(argc, argv, "--server", &v)) server = v;
     if (Arg(argc, argv, "--from", &v)) from = v;
     if (Arg(argc, argv, "--mode", &v)) mode = v;
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
     if (Arg(argc, argv, "--addresses", &v)) addresses = atoi(v);
     if (Arg(argc, argv, "--peers", &v)) peersTotal = atoi(v);
     if (Arg(argc, argv, "--seconds", &v)) seconds = atof(v);
+    if (Arg(argc, argv, "--rate", &v)) rate = atof(v);
     int kind = strcmp(mode, "idle") == 0 ? 1 : strcmp(mode, "setplayer") == 0 ? 2 : strcmp(mode, "malformed") == 0 ? 0 : -1;
     if (port <= 0 || addresses < 1 || addresses > 250 || peersTotal < 1 || kind < 0) {
         fprintf(stderr, "usage: roomd-flood --port P [--server H] [--from 127.0.0.2] [--addresses N] [--peers N] [--seconds S] "
@@ -168,8 +171,10 @@ int main(int argc, char** argv) {
     unsigned long long connects = 0, connected = 0, dropped = 0, sent = 0, refused = 0;
     unsigned counter = 0;
     static unsigned char buf[4096];
-    double end = Now() + seconds;
+    double start = Now(), end = start + seconds;
     while (!g_stop && Now() < end) {
+        unsigned long long sentBefore = sent;
+        int capped = rate > 0 && (double)sent >= rate * (Now() - start);
         for (int a = 0; a < addresses; ++a) {
             Source* s = &sources[a];
             if (!s->host) continue;
@@ -183,7 +188,7 @@ int main(int argc, char** argv) {
                     }
                     continue;
                 }
-                if (!s->connected[i] || kind == 1) continue;
+                if (!s->connected[i] || kind == 1 || capped) continue;
                 size_t n = kind == 0 ? Junk(buf) : SetPlayer(buf, counter++);
                 ENetPacket* p = enet_packet_create(buf, n, kind == 0 && (Rand() & 1) ? 0 : ENET_PACKET_FLAG_RELIABLE);
                 if (enet_peer_send(s->peers[i], 0, p) == 0)
@@ -218,9 +223,9 @@ int main(int argc, char** argv) {
             }
             enet_host_flush(s->host);
         }
-        /* Idle peers only wait: give the machine back instead of spinning. */
-        if (kind == 1) {
-            struct timespec pause = {0, 2000000};
+        /* Idle peers only wait, and a capped or shut-out flooder has nothing to do: give the machine back. */
+        if (kind == 1 || sent == sentBefore) {
+            struct timespec pause = {0, kind == 1 ? 2000000 : 1000000};
             nanosleep(&pause, NULL);
         }
     }
