@@ -170,7 +170,11 @@ TEST(Contrast, SnakesAndLaddersScreens) {
     Tap(app, "ModeSelScreen.OnBack");
 
     sl::OpenModePanel(app, "Adder");
-    sl::StartComputerMatch(app);
+    Tap(app, "ModeSelScreen.OnAIMode");
+    sl::WaitForScreen(app, "MultiplayerScreen", 2);
+    app.Ok("advance", {{"seconds", 1}});
+    walk.Check("snakes search");
+    sl::WaitForScreen(app, "GamePlay", 15);
     walk.Check("snakes match against the computer");
     Tap(app, "GamePlay.OnPauseClicked");
     app.Ok("advance", {{"seconds", 0.5}});
@@ -300,6 +304,18 @@ TEST(Contrast, SudokuScreens) {
     walk.Check("sudoku game over");
 }
 
+TEST(Contrast, SudokuSolved) {
+    namespace su = sudoku_testing;
+    AppHarness app;
+    ContrastWalk walk(app);
+    su::OpenGame(app);
+    json full = su::Board(app);
+    for (const auto& p : su::EmptyCells(app)) su::Enter(app, p, su::Solution(full, p));
+    su::WaitForScreen(app, "Win", 3);
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("sudoku solved");
+}
+
 TEST(Contrast, LudoHostScreensAreKnownExceptions) {
     AppHarness app(ludo_testing::Embedded());
     ContrastWalk walk(app);
@@ -316,7 +332,8 @@ TEST(Contrast, LudoHostScreensAreKnownExceptions) {
     walk.Check("ludo configuration");
     app.Ok("back");
     app.Ok("step", {{"frames", 2}});
+    // Redemption is the economy's screen, shown from the Ludo menu: it is checked for real.
     Tap(app, "redeemselection.FirstOpen");
     app.Ok("step", {{"frames", 2}});
-    walk.Check("ludo redeem");
+    walk.Check("redemption");
 }
