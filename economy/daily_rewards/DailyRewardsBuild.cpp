@@ -46,6 +46,7 @@ DailyPanel BuildPanel(GameObject* parent, DailyRewardsController* ctl, int day, 
     auto panel = Card(parent, "day" + std::to_string(day), x, y, 470, 300);
     auto* press = panel.go->AddComponent<engine::Button>();
     press->targetGraphic = Ref<Graphic>(panel.image());
+    press->disabledLook = false;  // a claimed day shows its check mark, not a disabled look
     p.panelButton = Ref<engine::Button>(press);
     Ink(panel, "dayLabel", "Day " + std::to_string(day + 1), 0, 110, 400, 70, 46).text()->bold = true;
     auto picture = ui::Picture(panel, "picture", reward.panel, 120, 120).Pos(-120, 5);

@@ -39,8 +39,9 @@ void Dropdown::Awake() {
     if (Text* c = captionText.get()) {
         RectTransform& r = c->gameObject().rect;
         if (r.anchorMin.x == 0 && r.anchorMax.x == 1) {
-            r.sizeDelta.x -= w;
-            r.anchoredPosition.x -= w / 2;
+            const float room = w + h * 0.1f;
+            r.sizeDelta.x -= room;
+            r.anchoredPosition.x -= room / 2;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/core/World.h"
 #include "engine/ui/Contrast.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -82,4 +83,34 @@ TEST_F(RenderTest, AFocusedFieldDrawsACaretAfterItsTextAndAFieldWithALimitCounts
     EXPECT_TRUE(caret) << "a caret where the text starts";
     field->EndEdit();
     EXPECT_FALSE(label->caret);
+}
+
+TEST_F(RenderTest, ADropDownShowsAnArrowBesideItsCaptionUnlessItDrawsItsOwn) {
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        TearDown();
+        SetUp();
+        auto* box = Panel("Picker", 100, 100, 600, 100, 0xFFFFFF);
+        GameObject* picker = &box->gameObject();
+        Dropdown* dd = nullptr;
+        Text* caption = nullptr;
+        {
+            BuildScope scope;  // fields are wired before the drop-down wakes, as a scene builder does
+            dd = picker->AddComponent<Dropdown>();
+            auto* cap = GameObject::Create("caption", picker);
+            cap->rect.Stretch();
+            cap->rect.sizeDelta = {0, 0};
+            caption = cap->AddComponent<Text>();
+            caption->color = Color::Rgb(0x123456);
+            dd->captionText = Ref<Text>(caption);
+            dd->showArrow = !own;
+        }
+        GameObject* arrow = picker->Find("arrow");
+        EXPECT_EQ(arrow != nullptr, !own);
+        if (!arrow) continue;
+        EXPECT_EQ(arrow->GetComponent<Text>()->color, Color::Rgb(0x123456)) << "in the caption's ink";
+        const Rect a = Layout::RectOf(arrow), c = Layout::RectOf(&caption->gameObject());
+        EXPECT_LE(c.x + c.w, a.x + 1) << "the caption makes room for it";
+        EXPECT_LE(a.x + a.w, 700.f);
+    }
 }

@@ -17,8 +17,7 @@ class ContrastWalk {
 public:
     // Screens whose labels are reported but do not fail the walk: the Ludo screens, whose
     // look changes once they move onto the shell's kit.
-    static inline const std::set<std::string> kKnownExceptions = {"ludo menu", "ludo configuration", "ludo master rules", "ludo redeem",
-                                                                  "ludo search"};
+    static inline const std::set<std::string> kKnownExceptions = {"ludo menu", "ludo configuration", "ludo master rules"};
 
     explicit ContrastWalk(AppHarness& app) : app_(app) {}
     ~ContrastWalk();

@@ -86,6 +86,16 @@ TEST(Contrast, ShellAndEconomyScreens) {
     app.Ok("back");
     WaitBase(app, "BaseMenu");
 
+    // The free-coins video while it plays.
+    app.Ok("ads", {{"fill", true}, {"reward", true}, {"seconds", 3}});
+    app.Ok("advance", {{"seconds", 6}});
+    Tap(app, "BaseMenuController.OnFreeCoinsClicked");
+    app.Ok("advance", {{"seconds", 1}});
+    ASSERT_TRUE(app.Ok("find", {{"target", "HouseAd.Close"}})["active"].get<bool>());
+    walk.Check("free-coins video");
+    app.Ok("advance", {{"seconds", 8}});
+    if (app.Ok("dialog")["shown"].get<bool>()) Tap(app, "DialogBox.ButtonClicked:1");
+
     app.Ok("back");
     app.Ok("advance", {{"seconds", 0.5}});
     walk.Check("exit dialog");
@@ -170,7 +180,11 @@ TEST(Contrast, SnakesAndLaddersScreens) {
     Tap(app, "ModeSelScreen.OnBack");
 
     sl::OpenModePanel(app, "Adder");
-    sl::StartComputerMatch(app);
+    Tap(app, "ModeSelScreen.OnAIMode");
+    sl::WaitForScreen(app, "MultiplayerScreen", 2);
+    app.Ok("advance", {{"seconds", 1}});
+    walk.Check("snakes search");
+    sl::WaitForScreen(app, "GamePlay", 15);
     walk.Check("snakes match against the computer");
     Tap(app, "GamePlay.OnPauseClicked");
     app.Ok("advance", {{"seconds", 0.5}});
@@ -244,6 +258,15 @@ TEST(Contrast, TicTacToeScreens) {
     ttt::WaitForScreen(app, "WinScreen", 3);
     app.Ok("advance", {{"seconds", 0.5}});
     walk.Check("tic-tac-toe win");
+    Tap(app, "WinScreen.PlayAgain");
+    ttt::WaitForScreen(app, "Gameplay", 2);
+    app.Ok("step", {{"frames", 2}});
+    if (app.Ok("find", {{"target", "Gameplay.CloseBoardInfo"}})["active"].get<bool>()) Tap(app, "Gameplay.CloseBoardInfo");
+    // X O X / X O O / O X X: nobody wins.
+    for (auto [r, c] : std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 0}, {1, 2}, {2, 1}, {2, 0}, {2, 2}}) ttt::TapCell(app, r, c);
+    ttt::WaitForScreen(app, "WinScreen", 3);
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("tic-tac-toe draw");
     Tap(app, "WinScreen.OnBack");
     ttt::WaitForScreen(app, "Menu", 3);
 
@@ -300,6 +323,18 @@ TEST(Contrast, SudokuScreens) {
     walk.Check("sudoku game over");
 }
 
+TEST(Contrast, SudokuSolved) {
+    namespace su = sudoku_testing;
+    AppHarness app;
+    ContrastWalk walk(app);
+    su::OpenGame(app);
+    json full = su::Board(app);
+    for (const auto& p : su::EmptyCells(app)) su::Enter(app, p, su::Solution(full, p));
+    su::WaitForScreen(app, "Win", 3);
+    app.Ok("advance", {{"seconds", 0.5}});
+    walk.Check("sudoku solved");
+}
+
 TEST(Contrast, LudoHostScreensAreKnownExceptions) {
     AppHarness app(ludo_testing::Embedded());
     ContrastWalk walk(app);
@@ -316,7 +351,22 @@ TEST(Contrast, LudoHostScreensAreKnownExceptions) {
     walk.Check("ludo configuration");
     app.Ok("back");
     app.Ok("step", {{"frames", 2}});
+    // Redemption is the economy's screen, shown from the Ludo menu: it is checked for real.
     Tap(app, "redeemselection.FirstOpen");
     app.Ok("step", {{"frames", 2}});
-    walk.Check("ludo redeem");
+    walk.Check("redemption");
+}
+
+TEST(Contrast, WickoraWin) {
+    namespace wk = wickora_testing;
+    AppHarness app;
+    ContrastWalk walk(app);
+    wk::OpenGame(app);
+    wk::StartPassAndPlay(app, 100);
+    const std::vector<int> to100 = wk::SafeRolls(100, 0, 100);
+    ASSERT_FALSE(to100.empty());
+    wk::PlayRolls(app, 0, to100, 4);
+    wk::WaitForScreen(app, "WinScreen", 20);
+    app.Ok("advance", {{"seconds", 1}});
+    walk.Check("wickora win");
 }
