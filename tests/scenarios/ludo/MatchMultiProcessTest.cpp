@@ -126,23 +126,27 @@ TEST(LudoMatchMultiProcess, ForgedOutcomesAndIntentsChangeNothingAndTheLeaverLos
     // Alice lets her ring run out: her own pass gives Zed the turn, and his forgeries there change nothing either.
     ASSERT_TRUE(Together({&alice}, [&] { return alice.Match()["currentPlayerIndex"] == 1; }, 2000));
 
-    std::vector<std::string> refusals;
+    // Forged outcomes are refused as malformed, with a few answers a second at most (the rest are
+    // counted by the server, not answered); refused intents are always answered with their reason.
+    std::vector<std::string> refusals, forged;
     std::string line;
     while (zed.ReadLine(line, 20)) {
         json j = json::parse(line, nullptr, false);
         if (j.is_object() && j.contains("intentRefused")) refusals.push_back(j["intentRefused"].get<std::string>() + ": " + j["reason"].get<std::string>());
-        if (j.is_object() && j.contains("refused")) refusals.push_back("event: " + j["msg"].get<std::string>());
+        if (j.is_object() && j.contains("refused")) forged.push_back(j["msg"].get<std::string>());
     }
     EXPECT_EQ(zed.Wait(20), 0) << "the tool joined, waited for the match and sent everything";
-    ASSERT_GE(refusals.size(), 12u);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(refusals[static_cast<std::size_t>(i)], "event: malformed request") << i;
-    EXPECT_EQ(refusals[6], "roll: not that seat's turn");
-    EXPECT_EQ(refusals[7], "move: not that seat's turn");
-    EXPECT_EQ(refusals[8], "pass: not that seat's turn");
-    EXPECT_EQ(refusals[9], "move: no roll to move by");
-    EXPECT_TRUE(refusals[10] == "roll: a move of the last roll is due" || refusals[10] == "roll: the turn is passing" ||
-                refusals[10] == "roll: not that seat's turn")
-        << refusals[10];
+    ASSERT_GE(forged.size(), 1u);
+    EXPECT_LE(forged.size(), 6u);
+    for (const auto& f : forged) EXPECT_EQ(f, "malformed request");
+    ASSERT_GE(refusals.size(), 8u);
+    EXPECT_EQ(refusals[0], "roll: not that seat's turn");
+    EXPECT_EQ(refusals[1], "move: not that seat's turn");
+    EXPECT_EQ(refusals[2], "pass: not that seat's turn");
+    EXPECT_EQ(refusals[3], "move: no roll to move by");
+    EXPECT_TRUE(refusals[4] == "roll: a move of the last roll is due" || refusals[4] == "roll: the turn is passing" ||
+                refusals[4] == "roll: not that seat's turn")
+        << refusals[4];
     EXPECT_EQ(refusals[refusals.size() - 3], "move: no such pawn");
     EXPECT_EQ(refusals[refusals.size() - 2], "move: no such pawn") << "a pawn number past the seat's four is not taken for another";
     EXPECT_EQ(refusals.back(), "fly: no such intent");
