@@ -57,8 +57,9 @@ bool PlayerManager::Init(int index) {
     if (!board) return false;
     ++matchId;
     running_ = true;
-    match = Rules::MakeMatch(board->board, index, lm->gameMode, lm->gameType);
-    const int n = match.seatCount();
+    // The finishing count runs for the whole scene, so it is kept from match to match.
+    director.Start(Rules::MakeMatch(board->board, index, lm->gameMode, lm->gameType), true);
+    const int n = match().seatCount();
 
     if (auto* g = playerGrid.get()) g->SetAsLastSibling();
     for (auto& h : diceHolders)
@@ -113,7 +114,7 @@ Player* PlayerManager::TokenOfSeat(int seat) const {
     return tokens[static_cast<size_t>(seat)].get();
 }
 
-Player* PlayerManager::GetActivePlayer() const { return TokenOfSeat(match.ActiveSeat()); }
+Player* PlayerManager::GetActivePlayer() const { return TokenOfSeat(match().ActiveSeat()); }
 
 void PlayerManager::TogglePlayer(const DiceRace::TurnPass& pass) {
     // Once the last finish is in, nobody gets another turn before the win screen.
@@ -126,15 +127,15 @@ void PlayerManager::TogglePlayer(const DiceRace::TurnPass& pass) {
 }
 
 void PlayerManager::SetActiveDice() {
-    const auto& active = match.activePlayers();
-    if (std::all_of(active.begin(), active.end(), [this](int seat) { return match.seat(seat).winPosition != 0; })) return;
+    const auto& active = match().activePlayers();
+    if (std::all_of(active.begin(), active.end(), [this](int seat) { return match().seat(seat).winPosition != 0; })) return;
     for (int seat : active) {
         const auto s = static_cast<size_t>(seat);
         SetActive(diceHolders[s], false);
         if (auto* d = dices[s].get()) d->isDiceTurn = false;
         ShowHighlight(seat, false);
     }
-    const int seat = match.ActiveSeat();
+    const int seat = match().ActiveSeat();
     if (seat < 0) return;
     const auto a = static_cast<size_t>(seat);
     SetActive(diceHolders[a], true);
@@ -167,7 +168,7 @@ void PlayerManager::ShowWinScreen(bool flag) {
     running_ = false;
     endPending_ = false;
     rankingNames.clear();
-    for (int seat : match.End(flag)) {
+    for (int seat : director.End(flag)) {
         Player* p = TokenOfSeat(seat);
         rankingNames.push_back(p ? p->name : std::string());
     }
@@ -187,9 +188,7 @@ engine::Routine PlayerManager::EndOfMatch(int id) {
 }
 
 void PlayerManager::ClearData() {
-    match = DiceRace::Match{};
-    pending_.reset();
-    step_ = 0;
+    director.Clear();
     for (auto& t : tokens) t = nullptr;
     for (auto& s : finalSeats_) s = nullptr;
     running_ = false;
@@ -206,15 +205,15 @@ void PlayerManager::DestroyToken(int seat) {
 }
 
 void PlayerManager::DestroyPlayers() {
-    for (int seat : match.playerLeaderboard()) DestroyToken(seat);
+    for (int seat : match().playerLeaderboard()) DestroyToken(seat);
 }
 
 void PlayerManager::DestroyActivePlayers() {
-    for (int seat : match.activePlayers()) DestroyToken(seat);
+    for (int seat : match().activePlayers()) DestroyToken(seat);
 }
 
 void PlayerManager::ToggleActivationOfPlayers(bool flag) {
-    for (int seat : match.activePlayers())
+    for (int seat : match().activePlayers())
         if (Player* p = TokenOfSeat(seat)) p->gameObject().SetActive(flag);
 }
 
@@ -243,7 +242,7 @@ void PlayerManager::ShowHighlight(int seat, bool on) {
 
 void PlayerManager::ExitMatch() {
     // Whatever is still animating reports into a match that has been left.
-    match.Leave();
+    director.Leave();
     DestroyPlayers();
     DestroyActivePlayers();
     if (auto* lm = LevelManager::Instance.get()) lm->DestroyBoard();
@@ -261,7 +260,7 @@ std::string PlayerManager::PiecePicture() const {
 nlohmann::json PlayerManager::SeatState(int seat) const {
     const Player* p = TokenOfSeat(seat);
     if (!p) return finalSeats_[static_cast<size_t>(seat)];
-    const DiceRace::SeatRecord& rec = match.seat(seat);
+    const DiceRace::SeatRecord& rec = match().seat(seat);
     return {{"seat", seat},
             {"name", p->name},
             {"progressWayCount", p->progressWayCount},
@@ -272,14 +271,14 @@ nlohmann::json PlayerManager::SeatState(int seat) const {
 
 nlohmann::json PlayerManager::Describe() const {
     nlohmann::json seats = nlohmann::json::array();
-    for (int seat = 0; seat < match.seatCount(); ++seat) {
+    for (int seat = 0; seat < match().seatCount(); ++seat) {
         nlohmann::json st = SeatState(seat);
         if (!st.is_null()) seats.push_back(st);
     }
-    return {{"playerTurnCount", match.playerTurnCount()},
-            {"totalPlayers", match.seatCount()},
-            {"activePlayers", match.activePlayers()},
-            {"playerLeaderboard", match.playerLeaderboard()},
+    return {{"playerTurnCount", match().playerTurnCount()},
+            {"totalPlayers", match().seatCount()},
+            {"activePlayers", match().activePlayers()},
+            {"playerLeaderboard", match().playerLeaderboard()},
             {"seats", seats}};
 }
 
