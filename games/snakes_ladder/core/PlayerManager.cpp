@@ -80,7 +80,7 @@ bool PlayerManager::Init(int index) {
         obj->rect.localPosition = initialPlayerPosition[s];
         token->_initialPosition = initialPlayerPosition[s];
         token->_towards = token->Position();
-        tokens[s] = engine::Ref<Player>(token);
+        tokens.Put(seat, token);
         mainPlayerSprites[s] = seat == 0 ? PiecePicture() : playerSprites[s];
         if (auto* pic = token->picture()) pic->sprite = mainPlayerSprites[s];
         made.push_back(token);
@@ -110,8 +110,7 @@ bool PlayerManager::Init(int index) {
 }
 
 Player* PlayerManager::TokenOfSeat(int seat) const {
-    if (seat < 0 || seat >= kSeats) return nullptr;
-    return tokens[static_cast<size_t>(seat)].get();
+    return tokens.At(seat);
 }
 
 Player* PlayerManager::GetActivePlayer() const { return TokenOfSeat(match().ActiveSeat()); }
@@ -189,27 +188,17 @@ engine::Routine PlayerManager::EndOfMatch(int id) {
 
 void PlayerManager::ClearData() {
     director.Clear();
-    for (auto& t : tokens) t = nullptr;
-    for (auto& s : finalSeats_) s = nullptr;
+    tokens.Forget();
     running_ = false;
     endPending_ = false;
 }
 
-void PlayerManager::DestroyToken(int seat) {
-    Player* p = TokenOfSeat(seat);
-    if (!p) return;
-    // What automation last saw of the seat stays readable after its token is gone.
-    finalSeats_[static_cast<size_t>(seat)] = SeatState(seat);
-    tokens[static_cast<size_t>(seat)] = nullptr;
-    engine::Destroy(&p->gameObject());
-}
-
 void PlayerManager::DestroyPlayers() {
-    for (int seat : match().playerLeaderboard()) DestroyToken(seat);
+    tokens.Destroy(match().playerLeaderboard(), [this](int seat) { return SeatState(seat); });
 }
 
 void PlayerManager::DestroyActivePlayers() {
-    for (int seat : match().activePlayers()) DestroyToken(seat);
+    tokens.Destroy(match().activePlayers(), [this](int seat) { return SeatState(seat); });
 }
 
 void PlayerManager::ToggleActivationOfPlayers(bool flag) {
@@ -259,7 +248,7 @@ std::string PlayerManager::PiecePicture() const {
 
 nlohmann::json PlayerManager::SeatState(int seat) const {
     const Player* p = TokenOfSeat(seat);
-    if (!p) return finalSeats_[static_cast<size_t>(seat)];
+    if (!p) return tokens.Final(seat);
     const DiceRace::SeatRecord& rec = match().seat(seat);
     return {{"seat", seat},
             {"name", p->name},

@@ -11,6 +11,7 @@
 #include "engine/ui/Event.h"
 #include "games/dice_race/Match.h"
 #include "games/dice_race/RaceDirector.h"
+#include "games/dice_race/SeatTokens.h"
 #include "games/dice_race/TurnTimer.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
@@ -29,7 +30,7 @@ public:
     static constexpr int kSeats = 4;
     std::array<engine::Vector3, kSeats> initialPlayerPosition{};
     std::array<engine::Prefab, kSeats> players;  // token templates; seat 1's is the computer's against it
-    std::array<engine::Ref<Entity::Player>, kSeats> tokens;  // this match's tokens by seat
+    DiceRace::SeatTokens<Entity::Player, kSeats> tokens;  // this match's tokens by seat
     std::array<engine::Ref<Entity::Dice>, kSeats> dices;
     std::array<engine::Ref<engine::GameObject>, kSeats> profileHolderAnim;  // per-seat highlight frames
     std::array<engine::Ref<engine::GameObject>, kSeats> playerProfile;      // per-seat name panels
@@ -95,10 +96,8 @@ private:
     void OnTokenArrived(Entity::Player& token);
     void LayOutSharedSquare(Entity::Player& token);
     void DeactivateSeat(int seat);
-    void DestroyToken(int seat);
     engine::Routine EndOfMatch(int id);
     nlohmann::json SeatState(int seat) const;
-    std::array<nlohmann::json, kSeats> finalSeats_;  // seats whose tokens were already destroyed
     bool running_ = false;                           // a match is shown, its win screen not yet
     bool endPending_ = false;
 };

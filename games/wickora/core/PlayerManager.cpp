@@ -109,7 +109,7 @@ bool PlayerManager::Init() {
         // The gameplay screen is still hidden, so the token's own set-up has not run yet.
         token->playerTransform = engine::Ref<engine::GameObject>(obj->Find("Player"));
         obj->rect.anchoredPosition = initialPlayerPosition[i];
-        tokens_[i] = engine::Ref<Player>(token);
+        tokens_.Put(t, token);
         playerOrders_[i] = token->playerOrder;
         mainPlayerSprites[i] = t == 0 ? PiecePicture() : playerSprites[i];
         if (auto* pic = token->picture()) pic->sprite = mainPlayerSprites[i];
@@ -134,8 +134,7 @@ bool PlayerManager::UserWon() const {
 }
 
 Player* PlayerManager::TokenOf(int token) const {
-    if (token < 0 || token >= kTokens) return nullptr;
-    return tokens_[static_cast<size_t>(token)].get();
+    return tokens_.At(token);
 }
 
 Player* PlayerManager::GetActivePlayer() const { return running_ ? TokenOf(match().ActiveSeat()) : nullptr; }
@@ -284,26 +283,18 @@ void PlayerManager::ClearData() {
     scrolling_ = false;
     LevelManager::reached100 = false;
     LevelManager::reached200 = false;
-    for (int t = 0; t < kTokens; ++t) DestroyToken(t);
+    tokens_.Destroy({0, 1}, [this](int t) { return TokenState(t); });
     if (auto* gm = currentGridManager.get()) engine::Destroy(&gm->gameObject());
     currentGridManager = nullptr;
     gridContent = nullptr;
 }
 
-void PlayerManager::DestroyToken(int token) {
-    Player* p = TokenOf(token);
-    if (!p) return;
-    finalTokens_[static_cast<size_t>(token)] = TokenState(token);
-    tokens_[static_cast<size_t>(token)] = nullptr;
-    engine::Destroy(&p->gameObject());
-}
-
 void PlayerManager::DestroyActivePlayers() {
-    for (int t : match().activePlayers()) DestroyToken(t);
+    tokens_.Destroy(match().activePlayers(), [this](int t) { return TokenState(t); });
 }
 
 void PlayerManager::DestroyPlayers() {
-    for (int t : match().playerLeaderboard()) DestroyToken(t);
+    tokens_.Destroy(match().playerLeaderboard(), [this](int t) { return TokenState(t); });
 }
 
 void PlayerManager::AbandonMatch() {
@@ -370,7 +361,7 @@ std::string PlayerManager::PiecePicture() const {
 
 nlohmann::json PlayerManager::TokenState(int token) const {
     const Player* p = TokenOf(token);
-    if (!p) return finalTokens_[static_cast<size_t>(token)];
+    if (!p) return tokens_.Final(token);
     nlohmann::json s = p->Describe();
     const Dice* d = dices[static_cast<size_t>(token)].get();
     s["isDiceTurn"] = d && d->isDiceTurn;

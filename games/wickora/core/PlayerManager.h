@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "games/dice_race/Match.h"
 #include "games/dice_race/RaceDirector.h"
+#include "games/dice_race/SeatTokens.h"
 #include "games/wickora/rules/BoardData.h"
 
 namespace Wickora::Scripts::Entity {
@@ -101,11 +102,9 @@ public:
 private:
     engine::Routine SmoothScroll(engine::Ref<engine::GameObject> content, engine::Vector2 b, int id);
     engine::Routine WaitTillAnim(engine::Ref<engine::GameObject> popup, int id);
-    void DestroyToken(int token);
     nlohmann::json TokenState(int token) const;
 
-    std::array<engine::Ref<Entity::Player>, kTokens> tokens_;
-    std::array<nlohmann::json, kTokens> finalTokens_;
+    DiceRace::SeatTokens<Entity::Player, kTokens> tokens_;
     std::array<int, kTokens> playerOrders_{};  // what automation last saw of a destroyed token
     std::array<std::optional<Rules::Board>, kTokens> boards_;
     DiceRace::RaceDirector director_;  // the match and its flow: rolls, arrivals, settling, lost turns, ranking
