@@ -137,10 +137,11 @@ nlohmann::json LevelManager::Describe() const {
         for (auto& s : gm->board.snakes) snakes.push_back({s.from, s.to});
         for (auto& s : gm->board.slides) slides.push_back({s.from, s.to});
     }
+    const PlayerManager* pm = PlayerManager::Instance.get();
     return {{"gameMode", gameMode},
             {"gameType", gameType},
             {"RolledDiceNumber", RolledDiceNumber},
-            {"leaderBoardCount", leaderBoardCount},
+            {"leaderBoardCount", pm ? pm->director.finishCount() : 0},  // finishes since the scene was loaded
             {"IsGameRunning", IsGameRunning},
             {"IsSnakeAnimPlaying", IsSnakeAnimPlaying},
             {"boardIndex", currentGridManager ? boardIndex : -1},

@@ -26,7 +26,6 @@ class LevelManager : public engine::Component {
     PARLOR_COMPONENT(LevelManager)
 public:
     std::vector<engine::Ref<engine::GameObject>> gameplayObjects;
-    int leaderBoardCount = 0;  // finishes since the scene was loaded; not reset between matches
     std::array<engine::Ref<engine::InputField>, 4> playerInputFields;
     engine::Ref<engine::ParticleSystem> confettiParticles;
     engine::Ref<engine::GameObject> confetti;

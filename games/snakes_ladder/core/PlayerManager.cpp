@@ -57,8 +57,9 @@ bool PlayerManager::Init(int index) {
     if (!board) return false;
     ++matchId;
     running_ = true;
-    match = Rules::MakeMatch(board->board, index, lm->gameMode, lm->gameType);
-    const int n = match.seatCount();
+    // The finishing count runs for the whole scene, so it is kept from match to match.
+    director.Start(Rules::MakeMatch(board->board, index, lm->gameMode, lm->gameType), true);
+    const int n = match().seatCount();
 
     if (auto* g = playerGrid.get()) g->SetAsLastSibling();
     for (auto& h : diceHolders)
@@ -79,7 +80,7 @@ bool PlayerManager::Init(int index) {
         obj->rect.localPosition = initialPlayerPosition[s];
         token->_initialPosition = initialPlayerPosition[s];
         token->_towards = token->Position();
-        tokens[s] = engine::Ref<Player>(token);
+        tokens.Put(seat, token);
         mainPlayerSprites[s] = seat == 0 ? PiecePicture() : playerSprites[s];
         if (auto* pic = token->picture()) pic->sprite = mainPlayerSprites[s];
         made.push_back(token);
@@ -109,11 +110,10 @@ bool PlayerManager::Init(int index) {
 }
 
 Player* PlayerManager::TokenOfSeat(int seat) const {
-    if (seat < 0 || seat >= kSeats) return nullptr;
-    return tokens[static_cast<size_t>(seat)].get();
+    return tokens.At(seat);
 }
 
-Player* PlayerManager::GetActivePlayer() const { return TokenOfSeat(match.ActiveSeat()); }
+Player* PlayerManager::GetActivePlayer() const { return TokenOfSeat(match().ActiveSeat()); }
 
 void PlayerManager::TogglePlayer(const DiceRace::TurnPass& pass) {
     // Once the last finish is in, nobody gets another turn before the win screen.
@@ -126,15 +126,15 @@ void PlayerManager::TogglePlayer(const DiceRace::TurnPass& pass) {
 }
 
 void PlayerManager::SetActiveDice() {
-    const auto& active = match.activePlayers();
-    if (std::all_of(active.begin(), active.end(), [this](int seat) { return match.seat(seat).winPosition != 0; })) return;
+    const auto& active = match().activePlayers();
+    if (std::all_of(active.begin(), active.end(), [this](int seat) { return match().seat(seat).winPosition != 0; })) return;
     for (int seat : active) {
         const auto s = static_cast<size_t>(seat);
         SetActive(diceHolders[s], false);
         if (auto* d = dices[s].get()) d->isDiceTurn = false;
         ShowHighlight(seat, false);
     }
-    const int seat = match.ActiveSeat();
+    const int seat = match().ActiveSeat();
     if (seat < 0) return;
     const auto a = static_cast<size_t>(seat);
     SetActive(diceHolders[a], true);
@@ -167,7 +167,7 @@ void PlayerManager::ShowWinScreen(bool flag) {
     running_ = false;
     endPending_ = false;
     rankingNames.clear();
-    for (int seat : match.End(flag)) {
+    for (int seat : director.End(flag)) {
         Player* p = TokenOfSeat(seat);
         rankingNames.push_back(p ? p->name : std::string());
     }
@@ -187,34 +187,22 @@ engine::Routine PlayerManager::EndOfMatch(int id) {
 }
 
 void PlayerManager::ClearData() {
-    match = DiceRace::Match{};
-    pending_.reset();
-    step_ = 0;
-    for (auto& t : tokens) t = nullptr;
-    for (auto& s : finalSeats_) s = nullptr;
+    director.Clear();
+    tokens.Forget();
     running_ = false;
     endPending_ = false;
 }
 
-void PlayerManager::DestroyToken(int seat) {
-    Player* p = TokenOfSeat(seat);
-    if (!p) return;
-    // What automation last saw of the seat stays readable after its token is gone.
-    finalSeats_[static_cast<size_t>(seat)] = SeatState(seat);
-    tokens[static_cast<size_t>(seat)] = nullptr;
-    engine::Destroy(&p->gameObject());
-}
-
 void PlayerManager::DestroyPlayers() {
-    for (int seat : match.playerLeaderboard()) DestroyToken(seat);
+    tokens.Destroy(match().playerLeaderboard(), [this](int seat) { return SeatState(seat); });
 }
 
 void PlayerManager::DestroyActivePlayers() {
-    for (int seat : match.activePlayers()) DestroyToken(seat);
+    tokens.Destroy(match().activePlayers(), [this](int seat) { return SeatState(seat); });
 }
 
 void PlayerManager::ToggleActivationOfPlayers(bool flag) {
-    for (int seat : match.activePlayers())
+    for (int seat : match().activePlayers())
         if (Player* p = TokenOfSeat(seat)) p->gameObject().SetActive(flag);
 }
 
@@ -243,7 +231,7 @@ void PlayerManager::ShowHighlight(int seat, bool on) {
 
 void PlayerManager::ExitMatch() {
     // Whatever is still animating reports into a match that has been left.
-    match.Leave();
+    director.Leave();
     DestroyPlayers();
     DestroyActivePlayers();
     if (auto* lm = LevelManager::Instance.get()) lm->DestroyBoard();
@@ -260,8 +248,8 @@ std::string PlayerManager::PiecePicture() const {
 
 nlohmann::json PlayerManager::SeatState(int seat) const {
     const Player* p = TokenOfSeat(seat);
-    if (!p) return finalSeats_[static_cast<size_t>(seat)];
-    const DiceRace::SeatRecord& rec = match.seat(seat);
+    if (!p) return tokens.Final(seat);
+    const DiceRace::SeatRecord& rec = match().seat(seat);
     return {{"seat", seat},
             {"name", p->name},
             {"progressWayCount", p->progressWayCount},
@@ -272,14 +260,14 @@ nlohmann::json PlayerManager::SeatState(int seat) const {
 
 nlohmann::json PlayerManager::Describe() const {
     nlohmann::json seats = nlohmann::json::array();
-    for (int seat = 0; seat < match.seatCount(); ++seat) {
+    for (int seat = 0; seat < match().seatCount(); ++seat) {
         nlohmann::json st = SeatState(seat);
         if (!st.is_null()) seats.push_back(st);
     }
-    return {{"playerTurnCount", match.playerTurnCount()},
-            {"totalPlayers", match.seatCount()},
-            {"activePlayers", match.activePlayers()},
-            {"playerLeaderboard", match.playerLeaderboard()},
+    return {{"playerTurnCount", match().playerTurnCount()},
+            {"totalPlayers", match().seatCount()},
+            {"activePlayers", match().activePlayers()},
+            {"playerLeaderboard", match().playerLeaderboard()},
             {"seats", seats}};
 }
 

@@ -10,6 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
 #include "games/dice_race/Match.h"
+#include "games/dice_race/RaceDirector.h"
+#include "games/dice_race/SeatTokens.h"
 #include "games/dice_race/TurnTimer.h"
 
 namespace Snakes_Ladder::Scripts::Entity {
@@ -28,7 +30,7 @@ public:
     static constexpr int kSeats = 4;
     std::array<engine::Vector3, kSeats> initialPlayerPosition{};
     std::array<engine::Prefab, kSeats> players;  // token templates; seat 1's is the computer's against it
-    std::array<engine::Ref<Entity::Player>, kSeats> tokens;  // this match's tokens by seat
+    DiceRace::SeatTokens<Entity::Player, kSeats> tokens;  // this match's tokens by seat
     std::array<engine::Ref<Entity::Dice>, kSeats> dices;
     std::array<engine::Ref<engine::GameObject>, kSeats> profileHolderAnim;  // per-seat highlight frames
     std::array<engine::Ref<engine::GameObject>, kSeats> playerProfile;      // per-seat name panels
@@ -39,7 +41,9 @@ public:
     engine::Ref<engine::GameObject> homeTransform;
     engine::Ref<engine::GameObject> playerGrid;
     std::string vorquilDice = "dice/neutral";
-    DiceRace::Match match;
+    // The match and its flow: rolls, arrivals, settling, lost turns and the ranking.
+    DiceRace::RaceDirector director;
+    const DiceRace::Match& match() const { return director.match(); }
     std::vector<std::string> rankingNames;  // names of the final ranking, best first
     int matchId = 0;
 
@@ -54,8 +58,8 @@ public:
     bool Init(int index);
     Entity::Player* GetActivePlayer() const;
     Entity::Player* TokenOfSeat(int seat) const;
-    int totalPlayers() const { return match.seatCount(); }
-    bool matchRunning() const { return running_ && match.running(); }
+    int totalPlayers() const { return match().seatCount(); }
+    bool matchRunning() const { return running_ && match().running(); }
 
     // The active seat rolled `number`: the match decides, the tokens animate it.
     void PlayRoll(int number);
@@ -92,12 +96,8 @@ private:
     void OnTokenArrived(Entity::Player& token);
     void LayOutSharedSquare(Entity::Player& token);
     void DeactivateSeat(int seat);
-    void DestroyToken(int seat);
     engine::Routine EndOfMatch(int id);
     nlohmann::json SeatState(int seat) const;
-    std::array<nlohmann::json, kSeats> finalSeats_;  // seats whose tokens were already destroyed
-    std::optional<DiceRace::RollOutcome> pending_;   // the roll being animated
-    size_t step_ = 0;                                // its move now playing
     bool running_ = false;                           // a match is shown, its win screen not yet
     bool endPending_ = false;
 };

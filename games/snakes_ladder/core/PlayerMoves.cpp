@@ -35,7 +35,7 @@ void Apply(Player& p, const DiceRace::Placement& place) {
 void PlayerManager::OnDieClicked(Dice& die) {
     auto* lm = LevelManager::Instance.get();
     if (!lm) return;
-    const int active = match.ActiveSeat();
+    const int active = match().ActiveSeat();
     if (lm->AgainstComputer() && active == 1) return;  // the computer's die
     if (!LevelManager::IsGameRunning || !die.isDiceTurn) return;
     ShowHighlight(active, false);
@@ -69,45 +69,41 @@ void PlayerManager::PlayRoll(int number) {
     Player* p = GetActivePlayer();
     Entity::GridManager* gm = lm ? lm->currentGridManager.get() : nullptr;
     if (!p || !gm || !running_) return;
-    DiceRace::RollOutcome out = match.Roll(number);
-    if (!out.accepted) return;
+    const DiceRace::RollOutcome* out = director.Roll(number);
+    if (!out) return;
     p->SetScale(1);
-    if (!out.moved) {
+    if (!out->moved) {
         // Square 100 is reached only by the exact number: the roll is lost.
         p->ShowRing(false);
         ToggleAnimator(false);
-        match.Settle(lm->leaderBoardCount);
-        TogglePlayer(out.next);
+        TogglePlayer(director.Settle());
         return;
     }
     if (auto* here = gm->At(p->progressWayCount)) here->playerCount = Rules::LeaveSharedSquare(here->playerCount);
-    pending_ = std::move(out);
-    step_ = 0;
     ToggleAnimator(true);
     p->ShowRing(false);
-    p->Walk(pending_->moves.front().waypoints);
+    p->Walk(out->moves.front().waypoints);
 }
 
 void PlayerManager::OnTokenArrived(Player& token) {
     auto* lm = LevelManager::Instance.get();
-    if (!lm || !pending_ || token.seat != pending_->seat) return;
-    const DiceRace::RollOutcome& out = *pending_;
-    const bool last = step_ + 1 >= out.moves.size();
-    const bool finished = last && out.finished;
-    if (finished) {
+    if (!lm) return;
+    const DiceRace::RaceDirector::Arrival a = director.Arrived(token.seat);
+    if (!a.accepted) return;
+    if (a.finished) {
         token.SetScale(Rules::kFinishScale);
-        Apply(token, Rules::FinishPlacement(lm->leaderBoardCount));
+        Apply(token, Rules::FinishPlacement(a.finishCount));
         if (const std::string sound = Rules::FinishSound(lm->gameType); !sound.empty()) Sfx(sound);
         DeactivateSeat(token.seat);
     }
-    if (last && out.matchOver) StartEndOfMatch();
+    if (a.matchOver) StartEndOfMatch();
     // A finished token no longer plays; square 100 has its own layout above.
-    if (!finished) LayOutSharedSquare(token);
+    if (!a.finished) LayOutSharedSquare(token);
 
     Entity::Grid* square = token.currentGrid.get();
-    if (!last) {
+    if (!a.rests) {
         // The square's effect, resolved by the match, starts the next move.
-        const DiceRace::CellEffect& effect = *out.moves[++step_].effect;
+        const DiceRace::CellEffect& effect = *a.next->effect;
         const Rules::EffectKind kind = Rules::KindOf(effect);
         if (kind == Rules::EffectKind::Ladder) lm->slideCheck = false;
         if (square) square->CheckGridStatus(&token, &effect);
@@ -121,17 +117,14 @@ void PlayerManager::OnTokenArrived(Player& token) {
     if (square) square->CheckGridStatus(&token, nullptr);
     lm->slideCheck = false;
     ToggleAnimator(false);
-    const DiceRace::TurnPass next = out.next;
-    pending_.reset();
-    match.Settle(lm->leaderBoardCount);
-    TogglePlayer(next);
+    TogglePlayer(director.Settle());
 }
 
 void PlayerManager::LayOutSharedSquare(Player& token) {
     Entity::Grid* square = token.currentGrid.get();
     if (!square) return;
     std::vector<Player*> others;
-    for (int seat : match.activePlayers()) {
+    for (int seat : match().activePlayers()) {
         Player* p = TokenOfSeat(seat);
         if (p && p != &token && !p->isMoveAllowed && p->progressWayCount == token.progressWayCount) others.push_back(p);
     }
@@ -144,9 +137,9 @@ void PlayerManager::LayOutSharedSquare(Player& token) {
 
 void PlayerManager::TurnRanOut(int seat) {
     auto* lm = LevelManager::Instance.get();
-    if (!lm || !matchRunning() || seat != match.ActiveSeat()) return;
+    if (!lm || !matchRunning() || seat != match().ActiveSeat()) return;
     Player* active = GetActivePlayer();
-    const DiceRace::TimeUp t = match.TurnRanOut(lm->leaderBoardCount);
+    const DiceRace::TimeUp t = director.TurnRanOut();
     if (!t.accepted) return;
     if (t.missedMoveIndex >= 0) OnMissedMove.Invoke(t.missedMoveIndex, t.seat);
     if (active) active->ShowRing(false);
@@ -164,7 +157,7 @@ void PlayerManager::TurnRanOut(int seat) {
 DiceRace::TimerFrame PlayerManager::TimerFrame() const {
     auto* lm = LevelManager::Instance.get();
     Player* active = GetActivePlayer();
-    const int seat = match.ActiveSeat();
+    const int seat = match().ActiveSeat();
     Dice* die = seat >= 0 ? dices[static_cast<size_t>(seat)].get() : nullptr;
     DiceRace::TimerFrame frame;
     frame.anyTokenPlaying = active && matchRunning();

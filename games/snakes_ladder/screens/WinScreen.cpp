@@ -41,7 +41,7 @@ engine::Routine WinScreen::EnterAsync(VQScreen*) {
     RefreshCoins(coinText);
 
     const bool vsComputer = lm && lm->AgainstComputer();
-    const std::vector<int> ranking = pm ? pm->match.ranking() : std::vector<int>{};
+    const std::vector<int> ranking = pm ? pm->match().ranking() : std::vector<int>{};
     // Seat 0 is the player: the payout follows the seat, not a name the opponent could share.
     playerWon_ = vsComputer && !ranking.empty() && ranking.front() == 0;
     if (vsComputer) {

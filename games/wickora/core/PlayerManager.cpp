@@ -8,6 +8,7 @@
 #include "framework/remote/content/ContentSystem.h"
 #include "games/wickora/core/AudioManager.h"
 #include "games/wickora/core/LevelManager.h"
+#include "games/wickora/entity/BoardAnims.h"
 #include "games/wickora/entity/Dice.h"
 #include "games/wickora/entity/Grid.h"
 #include "games/wickora/entity/GridManager.h"
@@ -97,7 +98,7 @@ bool PlayerManager::Init() {
     }
     ++matchId_;
     running_ = true;
-    match_ = DiceRace::Match(Rules::TrackOf(*boards_[static_cast<size_t>(lm->gameType)]), Rules::MatchOptionsFor(lm->gameMode));
+    director_.Start(DiceRace::Match(Rules::TrackOf(*boards_[static_cast<size_t>(lm->gameType)]), Rules::MatchOptionsFor(lm->gameMode)));
 
     for (int t = 0; t < kTokens; ++t) {
         const auto i = static_cast<size_t>(t);
@@ -108,7 +109,7 @@ bool PlayerManager::Init() {
         // The gameplay screen is still hidden, so the token's own set-up has not run yet.
         token->playerTransform = engine::Ref<engine::GameObject>(obj->Find("Player"));
         obj->rect.anchoredPosition = initialPlayerPosition[i];
-        tokens_[i] = engine::Ref<Player>(token);
+        tokens_.Put(t, token);
         playerOrders_[i] = token->playerOrder;
         mainPlayerSprites[i] = t == 0 ? PiecePicture() : playerSprites[i];
         if (auto* pic = token->picture()) pic->sprite = mainPlayerSprites[i];
@@ -128,22 +129,21 @@ bool PlayerManager::Init() {
 }
 
 bool PlayerManager::UserWon() const {
-    const auto& board = match_.playerLeaderboard();
+    const auto& board = match().playerLeaderboard();
     return !board.empty() && board.front() >= 0 && board.front() < kTokens && playerOrders_[static_cast<size_t>(board.front())] == 1;
 }
 
 Player* PlayerManager::TokenOf(int token) const {
-    if (token < 0 || token >= kTokens) return nullptr;
-    return tokens_[static_cast<size_t>(token)].get();
+    return tokens_.At(token);
 }
 
-Player* PlayerManager::GetActivePlayer() const { return running_ ? TokenOf(match_.ActiveSeat()) : nullptr; }
+Player* PlayerManager::GetActivePlayer() const { return running_ ? TokenOf(match().ActiveSeat()) : nullptr; }
 
 void PlayerManager::Roll(int number) {
     if (!running_) return;
-    DiceRace::RollOutcome out = match_.Roll(number);
-    if (!out.accepted) return;
-    rolling_ = out;
+    const DiceRace::RollOutcome* rolled = director_.Roll(number);
+    if (!rolled) return;
+    const DiceRace::RollOutcome& out = *rolled;
     Player* p = TokenOf(out.seat);
     if (!p) return;
     if (!out.moved) {
@@ -158,18 +158,22 @@ void PlayerManager::Roll(int number) {
     p->PlayOutcome(out);
 }
 
-void PlayerManager::SettleRoll() {
-    if (!rolling_) return;
-    const DiceRace::TurnPass next = rolling_->next;
-    rolling_.reset();
-    match_.Settle(leaderBoardCount_);
-    TogglePlayer(next);
+DiceRace::RaceDirector::Arrival PlayerManager::TokenArrived(int token) {
+    const DiceRace::RaceDirector::Arrival a = director_.Arrived(token);
+    if (a.finished) {
+        DeactivateCurrentPlayer();
+        if (GameType() == Rules::kGrid200) LevelManager::reached200 = true;
+        else LevelManager::reached100 = true;
+    }
+    return a;
 }
+
+void PlayerManager::SettleRoll() { TogglePlayer(director_.Settle()); }
 
 void PlayerManager::TurnRanOut() {
     if (!running_) return;
     Player* p = GetActivePlayer();
-    const DiceRace::TimeUp t = match_.TurnRanOut(leaderBoardCount_);
+    const DiceRace::TimeUp t = director_.TurnRanOut();
     if (!t.accepted) return;
     if (p) p->ShowRing(false);
     TogglePlayer(t.next);
@@ -187,7 +191,7 @@ void PlayerManager::TogglePlayer(const DiceRace::TurnPass& pass) {
 }
 
 void PlayerManager::SetActiveDice() {
-    for (int t : match_.activePlayers()) {
+    for (int t : match().activePlayers()) {
         Dice* d = dices[static_cast<size_t>(t)].get();
         if (auto* parent = DiceParent(d)) parent->SetActive(false);
         if (d) d->isDiceTurn = false;
@@ -195,7 +199,7 @@ void PlayerManager::SetActiveDice() {
         // A still frame looks just like the lit one, so only the player to move keeps theirs.
         SetActive(profileHolderAnim[static_cast<size_t>(t)], false);
     }
-    const int active = match_.ActiveSeat();
+    const int active = match().ActiveSeat();
     if (active < 0) return;
     const auto a = static_cast<size_t>(active);
     if (Dice* d = dices[a].get()) {
@@ -205,7 +209,7 @@ void PlayerManager::SetActiveDice() {
     }
     SetActive(profileHolderAnim[a], true);
     Animate(profileHolderAnim[a], true);
-    if (Online() && match_.activePlayers().size() == 2) SetActive(profileHolderAnim[1], false);
+    if (Online() && match().activePlayers().size() == 2) SetActive(profileHolderAnim[1], false);
 }
 
 void PlayerManager::ToggleAnimator(bool flag) {
@@ -222,7 +226,7 @@ void PlayerManager::ToggleAnimator(bool flag) {
 }
 
 void PlayerManager::DeactivateCurrentPlayer() {
-    const int t = match_.ActiveSeat();
+    const int t = match().ActiveSeat();
     if (t < 0) return;
     const auto i = static_cast<size_t>(t);
     if (Dice* d = dices[i].get()) {
@@ -237,9 +241,36 @@ void PlayerManager::DeactivateCurrentPlayer() {
     }
 }
 
+void PlayerManager::ShowMatchEnd() {
+    auto* lm = Level();
+    if (!lm) return;
+    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->TogglePauseIcon(false);
+    if (auto* patch = lm->patchImage.get()) patch->SetActive(true);
+    const Rules::FinishPopup fin = Rules::FinishPopupOf(lm->gameType);
+    engine::GameObject* popup = fin.popup < static_cast<int>(lm->boardPopupAnim.size()) ? lm->boardPopupAnim[static_cast<size_t>(fin.popup)].get() : nullptr;
+    if (popup) popup->SetActive(true);
+    if (fin.popup < static_cast<int>(lm->boardPopupAnimators.size()))
+        if (auto* a = lm->boardPopupAnimators[static_cast<size_t>(fin.popup)].get()) a->Play(fin.state);
+    StartCoroutine(WaitTillAnim(engine::Ref<engine::GameObject>(popup), matchId_));
+}
+
+engine::Routine PlayerManager::WaitTillAnim(engine::Ref<engine::GameObject> popup, int id) {
+    engine::Ref<Entity::BoardPopupAnim> end(popup ? popup->GetComponent<Entity::BoardPopupAnim>() : nullptr);
+    auto ended = engine::Wait::Until([end] { return !end || end->isAnimEnd; });
+    co_await ended;
+    // A match left meanwhile shows no win screen, nor does the next one.
+    if (id != matchId_) co_return;
+    if (auto* e = end.get()) e->isAnimEnd = false;
+    if (auto* p = popup.get()) p->SetActive(false);
+    if (auto* lm = Level())
+        if (auto* patch = lm->patchImage.get()) patch->SetActive(false);
+    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->TogglePauseIcon(true);
+    ShowWinScreen();
+}
+
 void PlayerManager::ShowWinScreen() {
     if (!running_) return;
-    match_.End(true);
+    director_.End(true);
     running_ = false;
     for (auto& d : dices)
         if (auto* parent = DiceParent(d.get())) parent->SetActive(false);
@@ -247,38 +278,27 @@ void PlayerManager::ShowWinScreen() {
 }
 
 void PlayerManager::ClearData() {
-    match_.Leave();
-    match_ = DiceRace::Match();
-    rolling_.reset();
+    director_.Clear();
     running_ = false;
     scrolling_ = false;
-    leaderBoardCount_ = 0;
     LevelManager::reached100 = false;
     LevelManager::reached200 = false;
-    for (int t = 0; t < kTokens; ++t) DestroyToken(t);
+    tokens_.Destroy({0, 1}, [this](int t) { return TokenState(t); });
     if (auto* gm = currentGridManager.get()) engine::Destroy(&gm->gameObject());
     currentGridManager = nullptr;
     gridContent = nullptr;
 }
 
-void PlayerManager::DestroyToken(int token) {
-    Player* p = TokenOf(token);
-    if (!p) return;
-    finalTokens_[static_cast<size_t>(token)] = TokenState(token);
-    tokens_[static_cast<size_t>(token)] = nullptr;
-    engine::Destroy(&p->gameObject());
-}
-
 void PlayerManager::DestroyActivePlayers() {
-    for (int t : match_.activePlayers()) DestroyToken(t);
+    tokens_.Destroy(match().activePlayers(), [this](int t) { return TokenState(t); });
 }
 
 void PlayerManager::DestroyPlayers() {
-    for (int t : match_.playerLeaderboard()) DestroyToken(t);
+    tokens_.Destroy(match().playerLeaderboard(), [this](int t) { return TokenState(t); });
 }
 
 void PlayerManager::AbandonMatch() {
-    match_.Leave();
+    director_.Leave();
     DestroyActivePlayers();
     DestroyPlayers();
     ClearData();
@@ -313,7 +333,7 @@ engine::Routine PlayerManager::SmoothScroll(engine::Ref<engine::GameObject> cont
 }
 
 void PlayerManager::TogglePlayerActivation(bool flag) {
-    for (int t : match_.activePlayers())
+    for (int t : match().activePlayers())
         if (Player* p = TokenOf(t)) p->gameObject().SetActive(flag);
 }
 
@@ -321,7 +341,7 @@ void PlayerManager::ResetPlayerPositionAfterScroll() {
     TogglePlayerActivation(true);
     auto* gm = currentGridManager.get();
     if (!gm) return;
-    for (int t : match_.activePlayers()) {
+    for (int t : match().activePlayers()) {
         Player* p = TokenOf(t);
         if (!p || p->currentPlayerIndex == 0) continue;
         if (Entity::Grid* cell = gm->At(p->currentPlayerIndex)) p->SetPosition(cell->WorldPosition());
@@ -341,7 +361,7 @@ std::string PlayerManager::PiecePicture() const {
 
 nlohmann::json PlayerManager::TokenState(int token) const {
     const Player* p = TokenOf(token);
-    if (!p) return finalTokens_[static_cast<size_t>(token)];
+    if (!p) return tokens_.Final(token);
     nlohmann::json s = p->Describe();
     const Dice* d = dices[static_cast<size_t>(token)].get();
     s["isDiceTurn"] = d && d->isDiceTurn;
@@ -354,9 +374,9 @@ nlohmann::json PlayerManager::Describe() const {
         nlohmann::json s = TokenState(t);
         if (!s.is_null()) tokens.push_back(s);
     }
-    return {{"playerTurnCount", match_.playerTurnCount()},
-            {"activePlayers", match_.activePlayers()},
-            {"playerLeaderboard", match_.playerLeaderboard()},
+    return {{"playerTurnCount", match().playerTurnCount()},
+            {"activePlayers", match().activePlayers()},
+            {"playerLeaderboard", match().playerLeaderboard()},
             {"running", running_},
             {"scrolling", scrolling_},
             {"gridContentY", gridContent ? gridContent->rect.anchoredPosition.y : 0.0f},

@@ -11,6 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "games/dice_race/Match.h"
+#include "games/dice_race/RaceDirector.h"
+#include "games/dice_race/SeatTokens.h"
 #include "games/wickora/rules/BoardData.h"
 
 namespace Wickora::Scripts::Entity {
@@ -55,10 +57,10 @@ public:
     bool Init();
     Entity::Player* GetActivePlayer() const;
     Entity::Player* TokenOf(int token) const;
-    const std::vector<int>& activePlayers() const { return match_.activePlayers(); }
-    const std::vector<int>& playerLeaderboard() const { return match_.playerLeaderboard(); }
-    int playerTurnCount() const { return match_.playerTurnCount(); }
-    const DiceRace::Match& match() const { return match_; }
+    const std::vector<int>& activePlayers() const { return match().activePlayers(); }
+    const std::vector<int>& playerLeaderboard() const { return match().playerLeaderboard(); }
+    int playerTurnCount() const { return match().playerTurnCount(); }
+    const DiceRace::Match& match() const { return director_.match(); }
     bool matchRunning() const { return running_; }
     // The user (player one, whose template has playerOrder 1) finished first.
     bool UserWon() const;
@@ -66,6 +68,9 @@ public:
 
     // The active token rolled: the match decides the whole move and the token plays it.
     void Roll(int number);
+    // The token of `token` reached the end of a move: the director says what that means; a finish
+    // is shown here (the token's dice and frame go, the board's milestone is reached).
+    DiceRace::RaceDirector::Arrival TokenArrived(int token);
     // The token of the roll has come to rest: the match settles it and the turn passes.
     void SettleRoll();
     // The active player's timer ran out: the turn passes.
@@ -74,6 +79,8 @@ public:
     void TogglePlayer(const DiceRace::TurnPass& pass);
     void ToggleAnimator(bool flag);
     void DeactivateCurrentPlayer();
+    // The match is over: the board's finish popup plays, then the win screen shows.
+    void ShowMatchEnd();
     void ShowWinScreen();
     void ClearData();
     void DestroyActivePlayers();
@@ -94,16 +101,13 @@ public:
 
 private:
     engine::Routine SmoothScroll(engine::Ref<engine::GameObject> content, engine::Vector2 b, int id);
-    void DestroyToken(int token);
+    engine::Routine WaitTillAnim(engine::Ref<engine::GameObject> popup, int id);
     nlohmann::json TokenState(int token) const;
 
-    std::array<engine::Ref<Entity::Player>, kTokens> tokens_;
-    std::array<nlohmann::json, kTokens> finalTokens_;
+    DiceRace::SeatTokens<Entity::Player, kTokens> tokens_;
     std::array<int, kTokens> playerOrders_{};  // what automation last saw of a destroyed token
     std::array<std::optional<Rules::Board>, kTokens> boards_;
-    DiceRace::Match match_;
-    std::optional<DiceRace::RollOutcome> rolling_;
-    int leaderBoardCount_ = 0;
+    DiceRace::RaceDirector director_;  // the match and its flow: rolls, arrivals, settling, lost turns, ranking
     int matchId_ = 0;
     bool running_ = false;
     bool scrolling_ = false;

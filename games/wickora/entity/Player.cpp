@@ -5,13 +5,11 @@
 #include "games/wickora/core/AudioManager.h"
 #include "games/wickora/core/LevelManager.h"
 #include "games/wickora/core/PlayerManager.h"
-#include "games/wickora/entity/BoardAnims.h"
 #include "games/wickora/entity/Grid.h"
 #include "games/wickora/entity/GridManager.h"
 #include "games/wickora/entity/UiPlace.h"
 #include "games/wickora/rules/EventTable.h"
 #include "games/wickora/rules/MatchTypes.h"
-#include "games/wickora/screens/ScreenManager.h"
 
 namespace Wickora::Scripts::Entity {
 
@@ -34,9 +32,6 @@ GridManager* Board() {
     return pm ? pm->currentGridManager.get() : nullptr;
 }
 
-void PauseIcon(bool on) {
-    if (auto* sm = Screens::ScreenManager::Instance.get()) sm->TogglePauseIcon(on);
-}
 }  // namespace
 
 void Player::Awake() { playerTransform = engine::Ref<engine::GameObject>(gameObject().Find("Player")); }
@@ -157,6 +152,9 @@ void Player::CheckTargetReach() {
     CheckPlayerOverlap();
     Grid* cell = currentGrid.get();
     currentPlayerIndex = cell ? cell->index : 0;
+    // The token only reports where it is; the match's director says whether it finished and
+    // whether the match is over (and the seat manager shows the finish).
+    const DiceRace::RaceDirector::Arrival arrival = pm->TokenArrived(token);
     if (isOut) {
         currentPlayerIndex = 0;
         pm->ToggleAnimator(false);
@@ -165,24 +163,8 @@ void Player::CheckTargetReach() {
         EndOfRoll();
         return;
     }
-    GridManager* gm = Board();
-    const bool finished = gm && currentPlayerIndex == gm->lastCell() && !NextMove();
-    if (finished) {
-        pm->DeactivateCurrentPlayer();
-        if (lm->gameType == Rules::kGrid200) LevelManager::reached200 = true;
-        else LevelManager::reached100 = true;
-    }
     if (cell) cell->CheckGridStatus(this);
-    if (finished && pm->activePlayers().size() == 1) {
-        PauseIcon(false);
-        if (auto* patch = lm->patchImage.get()) patch->SetActive(true);
-        const Rules::FinishPopup fin = Rules::FinishPopupOf(lm->gameType);
-        engine::GameObject* popup = fin.popup < static_cast<int>(lm->boardPopupAnim.size()) ? lm->boardPopupAnim[static_cast<size_t>(fin.popup)].get() : nullptr;
-        if (popup) popup->SetActive(true);
-        if (fin.popup < static_cast<int>(lm->boardPopupAnimators.size()))
-            if (auto* a = lm->boardPopupAnimators[static_cast<size_t>(fin.popup)].get()) a->Play(fin.state);
-        StartCoroutine(WaitTillAnim(engine::Ref<engine::GameObject>(popup)));
-    }
+    if (arrival.matchOver) pm->ShowMatchEnd();
 }
 
 void Player::EndOfRoll() {
@@ -201,19 +183,6 @@ void Player::CheckPlayerOverlap() {
     const DiceRace::StackOutcome out = DiceRace::StackOnArrival(cell->playerCount, others, kSharedCell);
     cell->playerCount = out.playerCount;
     if (out.arriving.raise != 0) SetPosition(Position() + Vector2{0, out.arriving.raise});
-}
-
-engine::Routine Player::WaitTillAnim(engine::Ref<engine::GameObject> popup) {
-    engine::Ref<BoardPopupAnim> end(popup ? popup->GetComponent<BoardPopupAnim>() : nullptr);
-    auto ended = engine::Wait::Until([end] { return !end || end->isAnimEnd; });
-    co_await ended;
-    if (auto* e = end.get()) e->isAnimEnd = false;
-    if (auto* p = popup.get()) p->SetActive(false);
-    auto* lm = LevelManager::Instance.get();
-    if (lm)
-        if (auto* patch = lm->patchImage.get()) patch->SetActive(false);
-    PauseIcon(true);
-    if (auto* pm = PlayerManager::Instance.get()) pm->ShowWinScreen();
 }
 
 nlohmann::json Player::Describe() const {

@@ -59,7 +59,6 @@ private:
     void Move();
     void CheckTargetReach();
     void CheckPlayerOverlap();
-    engine::Routine WaitTillAnim(engine::Ref<engine::GameObject> popup);
 
     std::vector<DiceRace::Move> moves_;
     size_t moveIndex_ = 0;
