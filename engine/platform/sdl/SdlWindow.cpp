@@ -166,8 +166,16 @@ std::string GlRendererName() {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* win, const std::string& driver) {
-    if (driver == "software") return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+}  // namespace
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* win, const std::string& driver) {
+    if (driver == "software") {
+        // The window surface itself, not a GL texture behind it: no OpenGL is loaded.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");  // a named driver wins over the flags
+        return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver == "auto" ? "opengl" : driver.c_str());
     if (driver != "auto") {
         SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
         return r ? r : SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
@@ -185,10 +193,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* win, const std::string& driver) {
         SDL_DestroyRenderer(r);
     }
     Log::Info("Render driver auto: drawing in software (OpenGL renderer: " + (gl.empty() ? std::string("none") : gl) + ")");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
-    return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    return CreateWindowRenderer(win, "software");
 }
-}  // namespace
 
 bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error) {
     const char* kNoDisplay = "no display available (set DISPLAY or run with --headless)";
@@ -210,10 +216,6 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         error = kNoDisplay;
         return false;
     }
-    const std::string& want = options.renderDriver;
-    if (want == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
-    if (want == "auto") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    else if (!want.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, want.c_str());
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
                                        std::max(1, options.height), flags);
@@ -222,7 +224,7 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_Renderer* r = CreateRenderer(win, want);
+    SDL_Renderer* r = CreateWindowRenderer(win, options.renderDriver);
     if (!r) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(win);
