@@ -240,8 +240,7 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         RenderBackend* previous = RenderBackend::current;
         RenderBackend::current = &drawer;
         Redraw::Request();  // the first frame always draws
-        Uint64 last = SDL_GetPerformanceCounter();
-        Uint64 lastStep = last;
+        Uint64 lastStep = SDL_GetPerformanceCounter();
         bool stepped = false;
         while (!Application::quitRequested) {
             int outW = 0, outH = 0, winW = 1, winH = 1;
@@ -260,8 +259,10 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
                 // Sleep until the engine has something due, an event arrives or the
                 // window changes; never step faster than the frame rate.
                 double budget = Application::targetFrameRate > 0 ? 1.0 / Application::targetFrameRate : 0;
-                double wait = Engine::SecondsUntilNextStep();
-                double paced = std::max(0.0, budget - Seconds(SDL_GetPerformanceCounter() - lastStep));
+                // Due times count from the last step; drawing since then has used some of the wait.
+                double sinceStep = Seconds(SDL_GetPerformanceCounter() - lastStep);
+                double wait = std::max(0.0, Engine::SecondsUntilNextStep() - sinceStep);
+                double paced = std::max(0.0, budget - sinceStep);
                 if (wait > paced) {
                     SDL_Event e;
                     int got = std::isinf(wait) ? SDL_WaitEvent(&e)
@@ -277,8 +278,8 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
             if (auto* audio = dynamic_cast<SdlAudio*>(AudioBackend::current)) audio->SyncListener();
             Uint64 now = SDL_GetPerformanceCounter();
             // Time advances by exactly what passed, however long the loop slept.
-            double dt = Seconds(now - last);
-            last = lastStep = now;
+            double dt = Seconds(now - lastStep);
+            lastStep = now;
             stepped = true;
             frame(dt);
             bool drawn = Redraw::Needed();
