@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Redraw.h"
 #include "engine/platform/headless/HeadlessRenderer.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/Fonts.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -136,6 +139,35 @@ void BM_BusyFrame_DrawnStateDigest(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_BusyFrame_DrawnStateDigest)->Unit(benchmark::kMicrosecond);
+
+// The busy frame drawn and shown in a real 540x960 window with a render driver
+// setting: "auto" takes the GPU where there is a real one, else it is "software"
+// again. Needs a display (DISPLAY; Xvfb has no GPU, so there both are software).
+void BM_BusyFrame_Window(benchmark::State& state, const char* driver) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display (set DISPLAY)");
+    Setup();
+    engine::Engine::Reset();
+    BuildBusyTree();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
+    SDL_Window* win = SDL_CreateWindow("bench_render", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    SDL_Renderer* r = win ? engine::CreateWindowRenderer(win, driver) : nullptr;
+    if (r) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        state.SetLabel(info.name ? info.name : "?");
+        engine::SdlRenderer drawer(r, true);
+        drawer.Render();
+        for (auto _ : state) drawer.Render();
+        SDL_DestroyRenderer(r);
+    } else {
+        state.SkipWithError("no window renderer");
+    }
+    if (win) SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    engine::Engine::Reset();
+}
+BENCHMARK_CAPTURE(BM_BusyFrame_Window, software, "software")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyFrame_Window, auto, "auto")->Unit(benchmark::kMillisecond);
 
 // A window resized on every frame: each picture is asked for at a new size each time. The picture
 // caches (textures and generated pictures) must stay within their budgets however long it goes on.

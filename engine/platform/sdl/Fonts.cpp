@@ -5,9 +5,19 @@
 
 namespace engine {
 
+std::map<std::tuple<bool, bool, int>, TTF_Font*>& Fonts::Open() {
+    static auto* open = new std::map<std::tuple<bool, bool, int>, TTF_Font*>;
+    return *open;
+}
+
+std::map<std::string, std::vector<char>>& Fonts::Files() {
+    static auto* files = new std::map<std::string, std::vector<char>>;
+    return *files;
+}
+
 const std::vector<char>* Fonts::FileBytes(const std::string& path) {
-    if (auto it = files_.find(path); it != files_.end()) return it->second.empty() ? nullptr : &it->second;
-    std::vector<char>& bytes = files_[path];
+    if (auto it = Files().find(path); it != Files().end()) return it->second.empty() ? nullptr : &it->second;
+    std::vector<char>& bytes = Files()[path];
     if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
         char buf[1 << 16];
         for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
@@ -19,7 +29,7 @@ const std::vector<char>* Fonts::FileBytes(const std::string& path) {
 TTF_Font* Fonts::Get(bool bold, bool italic, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
     auto key = std::make_tuple(bold, italic, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (auto it = Open().find(key); it != Open().end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     auto fileFor = [](bool b, bool i) {
         return b ? (i ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf") : (i ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
@@ -42,15 +52,15 @@ TTF_Font* Fonts::Get(bool bold, bool italic, int pixelSize) {
         std::fprintf(stderr, "parlor: cannot open the DejaVu Sans fonts in %s: %s\n", directory.c_str(), TTF_GetError());
     }
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    open_[key] = f;
+    Open()[key] = f;
     return f;
 }
 
 void Fonts::CloseAll() {
-    for (auto& [k, f] : open_)
+    for (auto& [k, f] : Open())
         if (f) TTF_CloseFont(f);
-    open_.clear();
-    files_.clear();
+    Open().clear();
+    Files().clear();
 }
 
 }  // namespace engine

@@ -20,8 +20,9 @@ private:
     // Every size of a face is opened from one copy of its file in memory: opening
     // from the file reads it again in thousands of small seeks and reads per size.
     static const std::vector<char>* FileBytes(const std::string& path);
-    static inline std::map<std::tuple<bool, bool, int>, TTF_Font*> open_;
-    static inline std::map<std::string, std::vector<char>> files_;
+    // Never destroyed: what is open stays open, and reachable, until CloseAll or the process ends.
+    static std::map<std::tuple<bool, bool, int>, TTF_Font*>& Open();
+    static std::map<std::string, std::vector<char>>& Files();
     static inline bool reported_ = false;
 };
 

@@ -199,8 +199,16 @@ std::string GlRendererName() {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* win, const std::string& driver) {
-    if (driver == "software") return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+}  // namespace
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* win, const std::string& driver) {
+    if (driver == "software") {
+        // The window surface itself, not a GL texture behind it: no OpenGL is loaded.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");  // a named driver wins over the flags
+        return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver == "auto" ? "opengl" : driver.c_str());
     if (driver != "auto") {
         SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
         return r ? r : SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
@@ -218,10 +226,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* win, const std::string& driver) {
         SDL_DestroyRenderer(r);
     }
     Log::Info("Render driver auto: drawing in software (OpenGL renderer: " + (gl.empty() ? std::string("none") : gl) + ")");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
-    return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    return CreateWindowRenderer(win, "software");
 }
-}  // namespace
 
 bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error) {
     const char* kNoDisplay = "no display available (set DISPLAY or run with --headless)";
@@ -243,10 +249,6 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         error = kNoDisplay;
         return false;
     }
-    const std::string& want = options.renderDriver;
-    if (want == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "software");
-    if (want == "auto") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    else if (!want.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, want.c_str());
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
                                        std::max(1, options.height), flags);
@@ -255,7 +257,7 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_Renderer* r = CreateRenderer(win, want);
+    SDL_Renderer* r = CreateWindowRenderer(win, options.renderDriver);
     if (!r) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(win);
@@ -271,8 +273,7 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         RenderBackend* previous = RenderBackend::current;
         RenderBackend::current = &drawer;
         Redraw::Request();  // the first frame always draws
-        Uint64 last = SDL_GetPerformanceCounter();
-        Uint64 lastStep = last;
+        Uint64 lastStep = SDL_GetPerformanceCounter();
         bool stepped = false;
         while (!Application::quitRequested) {
             int outW = 0, outH = 0, winW = 1, winH = 1;
@@ -291,8 +292,10 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
                 // Sleep until the engine has something due, an event arrives or the
                 // window changes; never step faster than the frame rate.
                 double budget = Application::targetFrameRate > 0 ? 1.0 / Application::targetFrameRate : 0;
-                double wait = Engine::SecondsUntilNextStep();
-                double paced = std::max(0.0, budget - Seconds(SDL_GetPerformanceCounter() - lastStep));
+                // Due times count from the last step; drawing since then has used some of the wait.
+                double sinceStep = Seconds(SDL_GetPerformanceCounter() - lastStep);
+                double wait = std::max(0.0, Engine::SecondsUntilNextStep() - sinceStep);
+                double paced = std::max(0.0, budget - sinceStep);
                 if (wait > paced) {
                     SDL_Event e;
                     int got = std::isinf(wait) ? SDL_WaitEvent(&e)
@@ -308,8 +311,8 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
             if (auto* audio = dynamic_cast<SdlAudio*>(AudioBackend::current)) audio->SyncListener();
             Uint64 now = SDL_GetPerformanceCounter();
             // Time advances by exactly what passed, however long the loop slept.
-            double dt = Seconds(now - last);
-            last = lastStep = now;
+            double dt = Seconds(now - lastStep);
+            lastStep = now;
             stepped = true;
             frame(dt);
             bool drawn = Redraw::Needed();

@@ -38,6 +38,10 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
 // nothing shown) without one, so the caller's own printed line is the message.
 bool ShowErrorBox(const std::string& title, const std::string& text);
 
+// The renderer RunWindow draws with for a render driver setting ("software", "auto",
+// "opengl", ...); "auto" keeps OpenGL only on a real GPU and logs which. Open for benchmarks.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, const std::string& driver);
+
 namespace window_input {
 // Feeds one SDL event into the engine's input queues; `pointScale` turns window
 // points into output pixels (high-DPI). Used by RunWindow, open for tests.

@@ -89,7 +89,9 @@ TEST_P(WindowPixels, ATapReachesTheWindowOnTheNextFrameAndIdleFramesAreNotDrawn)
     WindowOptions opt;
     opt.renderDriver = GetParam();
     Log::Take();
+    std::string drawnWith;
     opt.afterFrame = [&](SDL_Window* win, bool drawn) {
+        if (SDL_RendererInfo info{}; SDL_GetRendererInfo(SDL_GetRenderer(win), &info) == 0 && info.name) drawnWith = info.name;
         ++frames;
         if (frames > 300) Application::Quit();
         switch (phase) {
@@ -138,6 +140,7 @@ TEST_P(WindowPixels, ATapReachesTheWindowOnTheNextFrameAndIdleFramesAreNotDrawn)
     for (auto& line : Log::Take())
         if (line.text.find("Render driver auto: drawing in software") != std::string::npos) toldWhich = true;
     EXPECT_EQ(toldWhich, opt.renderDriver == "auto");
+    EXPECT_EQ(drawnWith, "software") << "Xvfb has no GPU";
     ASSERT_EQ(phase, Phase::Done) << "the window stopped before the tap was seen";
     EXPECT_EQ(before, 0xFF0000ul);
     EXPECT_TRUE(tapFrameDrawn);

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -177,4 +181,44 @@ TEST_F(WindowTest, TheWheelScrollsTheAreaUnderThePointer) {
     EXPECT_GT(content->rect.anchoredPosition.y, 0);
     window_input::ScrollAt({540, 960}, 100);
     EXPECT_EQ(sr->verticalNormalizedPosition(), 1);
+}
+
+// A sleeping loop (nothing in the scene runs by itself) still takes work that another
+// thread hands to the main thread, at once rather than at the next input.
+TEST_F(WindowTest, WorkPostedFromAnotherThreadWakesASleepingWindow) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::atomic<bool> ran{false}, watchdog{false};
+    std::thread worker;
+    std::thread guard;
+    int frames = 0;
+    WindowOptions opt;
+    std::string error;
+    bool ok = RunWindow(
+        opt,
+        [&](double dt) {
+            Engine::Step(dt);
+            if (++frames != 1) return;
+            worker = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                MainThreadQueue::Post([&] {
+                    ran = true;
+                    Application::Quit();
+                });
+            });
+            // Ends a loop that never wakes, so the test fails instead of hanging.
+            guard = std::thread([&] {
+                for (int i = 0; i < 100 && !ran; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (ran) return;
+                watchdog = true;
+                SDL_Event q{};
+                q.type = SDL_QUIT;
+                SDL_PushEvent(&q);
+            });
+        },
+        error);
+    if (worker.joinable()) worker.join();
+    if (guard.joinable()) guard.join();
+    ASSERT_TRUE(ok) << error;
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(watchdog) << "the posted work waited until something else woke the window";
 }
