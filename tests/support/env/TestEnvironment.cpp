@@ -11,3 +11,7 @@ struct TestEnvironment {
     }
 } const environment;
 }  // namespace
+
+// The window tests open a real X11 display, and SDL's X11 start-up keeps a D-Bus
+// connection whose buffers libdbus never frees; they are not this project's leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
