@@ -1,6 +1,9 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "app/AutomationLoop.h"
 #include "app/StartupProbe.h"
@@ -12,6 +15,7 @@
 #include "engine/platform/headless/HeadlessRenderer.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace parlor {
 
@@ -19,6 +23,32 @@ void ShowStartupError(const std::string& error) {
     // Without a display the line already printed on stderr is the whole message.
     engine::ShowErrorBox("Parlor cannot start", error);
 }
+
+namespace {
+// The window's place on the desktop, kept across launches in the preference store.
+constexpr const char* kWindowKey = "WindowGeometry";
+
+std::optional<engine::WindowGeometry> StoredWindowGeometry() {
+    auto j = nlohmann::json::parse(engine::PlayerPrefs::GetString(kWindowKey), nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    engine::WindowGeometry g;
+    auto num = [&](const char* key, int& out) {
+        if (auto it = j.find(key); it != j.end() && it->is_number_integer()) out = it->get<int>();
+    };
+    num("x", g.x);
+    num("y", g.y);
+    num("width", g.width);
+    num("height", g.height);
+    if (auto it = j.find("fullscreen"); it != j.end() && it->is_boolean()) g.fullscreen = it->get<bool>();
+    if (g.width <= 0 || g.height <= 0) return std::nullopt;
+    return g;
+}
+
+void StoreWindowGeometry(const engine::WindowGeometry& g) {
+    nlohmann::json j{{"x", g.x}, {"y", g.y}, {"width", g.width}, {"height", g.height}, {"fullscreen", g.fullscreen}};
+    engine::PlayerPrefs::SetString(kWindowKey, j.dump());
+}
+}  // namespace
 
 int RunWindowLoop(const AppOptions& options, std::string& error) {
     // Closing SDL's audio waits for its threads (a buffer period, or ALSA's hot-plug
@@ -33,6 +63,8 @@ int RunWindowLoop(const AppOptions& options, std::string& error) {
     window.renderDriver = engine::Settings::GetString("render_driver", "software");
     // Checked once a frame has been drawn, so the frame that made the menu ready is on screen.
     window.afterFrame = [](SDL_Window*, bool) { StartupProbeFrame(); };
+    window.geometry = StoredWindowGeometry();
+    window.onClose = StoreWindowGeometry;
     bool ok = engine::RunWindow(window, [&audio, &frames, &options](double dt) {
         if (frames < 3) StartupMark("frame");
         // The window loop sleeps while nothing is due, so dt is whatever really passed.

@@ -44,7 +44,7 @@ bool Input::PressKey(std::string_view name, bool ctrl) {
         QueueBack();
         return true;
     }
-    if (TextFieldFocused()) {
+    if (TextFieldFocused() && key != "F11") {  // F11 is the window's, even while typing
         if (key == "Backspace") QueueChar(U'\b');
         else if (key == "Enter") QueueChar(U'\n');  // the field ends its edit in frame order
         return true;

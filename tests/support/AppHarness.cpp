@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "tests/support/TestFiles.h"
 
@@ -47,14 +46,6 @@ void AppHarness::Launch(const std::string& clock) {
 
 void AppHarness::Relaunch(double hoursLater) {
     auto next = engine::Clock::Now().AddHours(hoursLater).ToIso();
-    driver_.reset();
-    session_->Shutdown();
-    Launch(next);
-}
-
-void AppHarness::CrashAndRelaunch() {
-    auto next = engine::Clock::Now().ToIso();
-    engine::PlayerPrefs::Close();  // the store as the killed process left it on disk
     driver_.reset();
     session_->Shutdown();
     Launch(next);

@@ -34,9 +34,6 @@ public:
     nlohmann::json Do(const std::string& cmd, nlohmann::json args = nlohmann::json::object());
     // Quits and launches again on the same data directory, `hours` later on the clock.
     void Relaunch(double hoursLater = 0);
-    // Ends the app as a SIGKILL would, losing every preference write not yet committed, and
-    // launches again on the same data directory.
-    void CrashAndRelaunch();
     std::vector<std::string> Texts();
     // A first start as a person meets it: closes the welcome offer and the daily rewards it
     // promotes, and waits for the main menu.

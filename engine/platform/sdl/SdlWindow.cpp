@@ -229,6 +229,59 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* win, const std::string& driver) {
     return CreateWindowRenderer(win, "software");
 }
 
+WindowGeometry PlaceOnScreen(WindowGeometry g, const std::vector<SDL_Rect>& displays) {
+    if (displays.empty()) return g;
+    constexpr int kGrab = 64;
+    for (const SDL_Rect& d : displays) {
+        const int w = std::min(g.x + g.width, d.x + d.w) - std::max(g.x, d.x);
+        const int h = std::min(g.y + g.height, d.y + d.h) - std::max(g.y, d.y);
+        if (g.width > 0 && g.height > 0 && w >= std::min(kGrab, g.width) && h >= std::min(kGrab, g.height)) return g;
+    }
+    const SDL_Rect& d = displays.front();
+    if (g.width <= 0 || g.height <= 0) g.width = 540, g.height = 960;
+    const double scale = std::min({1.0, static_cast<double>(d.w) / g.width, static_cast<double>(d.h) / g.height});
+    g.width = std::max(1, static_cast<int>(g.width * scale));
+    g.height = std::max(1, static_cast<int>(g.height * scale));
+    g.x = d.x + (d.w - g.width) / 2;
+    g.y = d.y + (d.h - g.height) / 2;
+    return g;
+}
+
+namespace {
+std::vector<SDL_Rect> Displays() {
+    std::vector<SDL_Rect> out;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0) out.push_back(r);
+    }
+    return out;
+}
+
+// Keeps the windowed place up to date (full screen keeps the one it had before) and answers F11.
+// Leaving full screen puts the window back at that place itself: without a window manager
+// nobody else would. The place is not read again until the change has settled.
+void FollowGeometry(SDL_Window* win, WindowGeometry& windowed, int& settling) {
+    if (Input::KeyDown("F11")) {
+        const bool full = (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (full) {
+            SDL_SetWindowSize(win, windowed.width, windowed.height);
+            SDL_SetWindowPosition(win, windowed.x, windowed.y);
+        }
+        settling = 10;
+    }
+    windowed.fullscreen = (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (settling > 0) {
+        --settling;
+        return;
+    }
+    if (!windowed.fullscreen) {
+        SDL_GetWindowPosition(win, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(win, &windowed.width, &windowed.height);
+    }
+}
+}  // namespace
+
 bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error) {
     const char* kNoDisplay = "no display available (set DISPLAY or run with --headless)";
     int rc;
@@ -250,8 +303,12 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         return false;
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    SDL_Window* win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                                       std::max(1, options.height), flags);
+    WindowGeometry place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), std::max(1, options.width),
+                         std::max(1, options.height), false};
+    if (options.geometry) place = PlaceOnScreen(*options.geometry, Displays());
+    if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int settling = place.fullscreen ? 10 : 0;
+    SDL_Window* win = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!win) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -315,6 +372,7 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
             lastStep = now;
             stepped = true;
             frame(dt);
+            FollowGeometry(win, place, settling);
             bool drawn = Redraw::Needed();
             if (drawn) {
                 drawer.Render();
@@ -324,6 +382,7 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
         }
         if (RenderBackend::current == &drawer) RenderBackend::current = previous;
     }
+    if (options.onClose) options.onClose(place);
     MainThreadQueue::wake = nullptr;
     gWakeEvent = 0;
     SDL_StopTextInput();

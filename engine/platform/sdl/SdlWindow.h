@@ -2,12 +2,22 @@
 #include <SDL2/SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/sdl/Letterbox.h"
 
 namespace engine {
+
+// Where a window is on the desktop: its windowed position and size in screen points, and
+// whether it is shown full screen.
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool fullscreen = false;
+    bool operator==(const WindowGeometry&) const = default;
+};
 
 struct WindowOptions {
     int width = 540;   // portrait by default
@@ -21,15 +31,25 @@ struct WindowOptions {
     std::string renderDriver = "software";
     // Called after every frame with whether it was drawn (tests, benchmarks).
     std::function<void(SDL_Window*, bool drawn)> afterFrame;
+    // Where the last launch left the window; brought back onto a display when none shows it.
+    std::optional<WindowGeometry> geometry;
+    // Told where the window is as it closes (its windowed place even while full screen).
+    std::function<void(const WindowGeometry&)> onClose;
 };
+
+// `g` when a display shows at least a corner of it that can be grabbed (64 x 64 points), else
+// centred on the first display; a window larger than that display is scaled down to fit it.
+WindowGeometry PlaceOnScreen(WindowGeometry g, const std::vector<SDL_Rect>& displays);
 
 // Opens the window and runs `frame(dt)` (the caller steps the engine there) until
 // Application::quitRequested, at most Application::targetFrameRate times a second.
 // A frame is drawn only when the picture changed (Redraw); between frames the loop
 // sleeps until input, a window event or the engine's next due routine or call
-// (Engine::SecondsUntilNextStep), and `dt` is the time that really passed. Mouse presses arrive as pointer events in canvas
-// units, Escape/AC_Back as the back key (Backspace only edits a focused text
-// field), typed text as characters; closing the window asks the app to quit.
+// (Engine::SecondsUntilNextStep), and `dt` is the time that really passed. Mouse presses
+// arrive as pointer events in canvas units, keys by name through Input::PressKey
+// (Escape/AC_Back are the back key, Backspace only edits a focused text field), typed text
+// as characters; F11 switches full screen (the canvas letterboxed on the whole display);
+// closing the window asks the app to quit.
 // While it runs, RenderBackend::current is the window and Screen::width/height
 // follow its size. False with one clear line when no window can be opened.
 bool RunWindow(const WindowOptions& options, const std::function<void(double dt)>& frame, std::string& error);

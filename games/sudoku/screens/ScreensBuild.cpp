@@ -15,6 +15,7 @@
 #include "games/sudoku/screens/PlayKeys.h"
 #include "games/sudoku/screens/ScreenManager.h"
 #include "games/sudoku/screens/Timer.h"
+#include "shell/screens/BackKey.h"
 
 namespace Project::Games::Sudoku::Scripts::Screens {
 
@@ -167,6 +168,8 @@ void BuildPlayScreen(GameObject* screens, ScreenManager* sm, Core::LevelManager*
     }
     Button(panel, "closeBg", "GamePlay.ToggleBgHolder", Call(gp, [](GamePlay& g) { g.ToggleBgHolder(false); }), "Close", 0, -220, 320, 100,
            kBlue);
+    // While open, the chooser is the window a back press closes.
+    Project::Scripts::Screens::BackKey::Register(*holder.go, Call(gp, [](GamePlay& g) { g.ToggleBgHolder(false); }));
     holder.go->SetActive(false);
     gp->bgHolder = Ref<GameObject>(holder.go);
 

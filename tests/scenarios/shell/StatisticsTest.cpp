@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <string>
 
 #include "tests/scenarios/snakes_ladder/SnakesLadderDriver.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestFiles.h"
 
 using namespace snakes_ladder_testing;
 
@@ -120,15 +124,68 @@ TEST(StatisticsFlow, AWonStakedMatchCountsItsPrizeAndVideoAndSurvivesARelaunch) 
     EXPECT_EQ(s["won"], 1);
 }
 
-TEST(StatisticsFlow, AKillAfterThePayoutKeepsBothTheCoinsAndTheMatch) {
-    AppHarness app;
-    OpenGame(app);
-    WinStakedMatch(app);
-    ASSERT_EQ(Coins(app), 2600);
-    // Killed at once: only what the payout committed is on disk.
-    app.CrashAndRelaunch();
-    app.Ok("step", {{"frames", 2}});
-    EXPECT_EQ(Coins(app), 2600);
-    EXPECT_EQ(SnakesStats(app)["won"], 1);
-    EXPECT_EQ(SnakesStats(app)["coinsWon"], 200);
+namespace {
+// `parlor --automation` as its own process, so it can be killed for real.
+struct AppProcess {
+    explicit AppProcess(const std::filesystem::path& dir)
+        : proc({parlor::testing::BinPath("parlor"), "--automation", "--data-dir", dir.string(), "--seed", "7", "--clock",
+                "2026-12-22T10:00:00", "--set", "quiet=true"}) {}
+    json Ok(const std::string& cmd, json args = json::object()) {
+        json out = proc.Do(cmd, args);
+        EXPECT_TRUE(out.value("ok", false)) << cmd << " " << args.dump() << " -> " << out.dump();
+        return out;
+    }
+    json State(const std::string& target) { return Ok("state", {{"target", target}})["state"]; }
+    void WaitForMyTurn() {
+        for (int i = 0; i < 1200; ++i) {
+            json pm = State("PlayerManager");
+            bool moving = false;
+            for (auto& seat : pm["seats"]) moving |= seat["isMoveAllowed"].get<bool>();
+            json die = State("Dice");
+            if (!moving && pm["playerTurnCount"] == 0 && die["seat"] == 0 && die["isDiceTurn"].get<bool>()) return;
+            Ok("step");
+        }
+        FAIL() << "the player's turn never came";
+    }
+    parlor::testing::ChildProcess proc;
+};
+}  // namespace
+
+TEST(StatisticsFlow, AProcessKilledRightAfterThePayoutKeepsBothTheCoinsAndTheMatch) {
+    parlor::testing::TempDir dir;
+    {
+        AppProcess app(dir.path());
+        app.Ok("step", {{"frames", 2}});
+        app.Ok("tap", {{"target", "BaseScreenManager.OnWelcomeOfferClose"}});
+        app.Ok("wait", {{"for", {{"screen", "Base:DailyRewards"}}}, {"timeout", 3}});
+        app.Ok("back");
+        app.Ok("wait", {{"for", {{"screen", "Base:BaseMenu"}}}, {"timeout", 3}});
+        app.Ok("tap", {{"target", "BaseMenuController.OnSnakeLadderClicked"}});
+        app.Ok("wait", {{"for", {{"screen", "Snakes_Ladder:MainMenu"}}}, {"timeout", 10}});
+        app.Ok("tap", {{"target", "MainMenu.ClassicModeClicked"}});
+        app.Ok("tap", {{"target", "ModeSelScreen.OnAIMode"}});
+        app.Ok("wait", {{"for", {{"screen", "Snakes_Ladder:GamePlay"}}}, {"timeout", 15}});
+        json level = app.State("LevelManager");
+        int mine = 0, theirs = 0;
+        for (int roll : FastestRolls(level, 0)) {
+            app.WaitForMyTurn();
+            int slow = SlowestRoll(level, theirs);
+            app.Ok("random.queue", {{"ints", {roll, slow}}});
+            app.Ok("tap", {{"target", "Dice.OnDiceClicked"}});
+            mine = Landing(level, mine, roll);
+            if (mine == 100) break;
+            theirs = Landing(level, theirs, slow);
+        }
+        ASSERT_EQ(mine, 100);
+        app.Ok("wait", {{"for", {{"screen", "Snakes_Ladder:WinScreen"}}}, {"timeout", 15}});
+        ASSERT_EQ(app.State("PlayerData")["Coins"], 2600);
+        app.proc.Signal(SIGKILL);
+        ASSERT_EQ(app.proc.Wait(5), 128 + SIGKILL);
+    }
+    AppProcess again(dir.path());
+    again.Ok("step", {{"frames", 2}});
+    EXPECT_EQ(again.State("PlayerData")["Coins"], 2600);
+    json stats = again.State("StatisticsScreen")["statistics"]["Snakes_Ladder"];
+    EXPECT_EQ(stats["won"], 1);
+    EXPECT_EQ(stats["coinsWon"], 200);
 }

@@ -218,6 +218,14 @@ TEST(SudokuFlow, ScenesStartCleanAndTheBackgroundChooserFreezesTime) {
     EXPECT_EQ(ClockText(app), "00:01");
     app.Ok("back");
     EXPECT_EQ(GameScreen(app), "GamePlay") << "the back key is ignored on the play screen";
+
+    // An open chooser is closed by the back key, and time runs again.
+    app.Ok("tap", {{"target", "GamePlay.OnChangeBgClicked"}});
+    ASSERT_TRUE(Play(app)["bgHolder"].get<bool>());
+    app.Ok("back");
+    EXPECT_FALSE(Play(app)["bgHolder"].get<bool>());
+    app.Ok("advance", {{"seconds", 1}});
+    EXPECT_EQ(ClockText(app), "00:02");
 }
 
 TEST(Jigsaw, TheSandboxFillsItsBoxWithEveryDigitAndRefusesATenthCell) {
