@@ -258,8 +258,6 @@ void BuildLudoScene() {
     rooms->staticVariables = Ref<StaticGameVariablesContainer>(holder);
 
     Online::RoomNetwork::OnSessionReset = [] { GameManager::ResetForNewSession(); };
-    Ludo::Scripts::Screens::LudoHost::CurrentMode = [] { return static_cast<int>(GameManager::Instance().mode); };
-    Ludo::Scripts::Screens::LudoHost::SetGameScene = [](GameObject* game) { GameManager::Instance().gameScene = Ref<GameObject>(game); };
     Ludo::Scripts::Screens::BuildLudoHost(&MenuContent, &GameContent);
     BuildConnectionLostWindow();
 }

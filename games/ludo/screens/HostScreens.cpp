@@ -2,6 +2,7 @@
 
 #include "framework/ads/Ads_Core.h"
 #include "framework/analytics/Analytics_Core.h"
+#include "games/ludo/rooms/GameManager.h"
 #include "shell/base/AudioManager.h"
 
 namespace Ludo::Scripts::Screens {
@@ -30,7 +31,7 @@ engine::Routine MainMenu::ExitAsync(VQScreen*) {
 engine::Routine Gameplay::EnterAsync(VQScreen*) {
     VQX::Analytics::Analytics_Core::LevelStart({"game", "Ludo"});
     if (gameTemplate) _game = engine::Ref<engine::GameObject>(engine::Instantiate(gameTemplate, SceneRoot(*this)));
-    if (LudoHost::SetGameScene) LudoHost::SetGameScene(_game.get());
+    GameManager::Instance().gameScene = _game;
     if (auto* audio = Project::Scripts::Base::AudioManager::Instance.get()) audio->ToggleBGM(true);
     co_return;
 }
@@ -41,7 +42,7 @@ engine::Routine Gameplay::ExitAsync(VQScreen*) {
     ApplySoundVolume();
     if (auto* g = _game.get()) engine::Destroy(g);
     _game = nullptr;
-    if (LudoHost::SetGameScene) LudoHost::SetGameScene(nullptr);
+    GameManager::Instance().gameScene = nullptr;
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #include "games/ludo/screens/RulesCards.h"
 
 #include "engine/core/Time.h"
+#include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/screens/ScreenManager.h"
 
 namespace Project::Games::Ludo::Core_Game::Scripts {
@@ -25,7 +26,7 @@ void GameSceneCanvas::Awake() {
     if (auto* img = masterImage.get()) img->sprite = master1Sprite;
     Show(arrow, true);
     Show(masterClose, false);
-    int mode = ::Ludo::Scripts::Screens::LudoHost::CurrentMode ? ::Ludo::Scripts::Screens::LudoHost::CurrentMode() : -1;
+    int mode = static_cast<int>(GameManager::Instance().mode);
     if (engine::GameObject* card = CardFor(mode)) {
         card->SetActive(true);
         engine::Time::timeScale = 0;

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Event.h"
@@ -22,12 +21,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
     nlohmann::json Describe() const override;
-};
-
-// What the host screens need from the online game above them, wired by the scene builder.
-struct LudoHost {
-    static inline std::function<int()> CurrentMode;                       // the match's MyGameMode
-    static inline std::function<void(engine::GameObject*)> SetGameScene;  // hands the game content over
 };
 
 // The engine's global volume as the profile's sound switch says.
