@@ -1,7 +1,7 @@
 #include "shell/base/DialogBox.h"
 
 #include "engine/core/GameObject.h"
-#include "shell/BaseScene.h"
+#include "shell/Palette.h"
 #include "shell/base/AudioManager.h"
 
 namespace Project::Scripts::Base {

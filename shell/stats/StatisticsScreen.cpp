@@ -4,7 +4,7 @@
 
 #include "engine/ui/Build.h"
 #include "engine/ui/InputField.h"
-#include "shell/BaseScene.h"
+#include "shell/Palette.h"
 #include "shell/GameTable.h"
 #include "shell/ShellScreens.h"
 #include "shell/base/AudioManager.h"
