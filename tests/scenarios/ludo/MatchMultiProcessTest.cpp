@@ -32,6 +32,16 @@ struct RoomServer {
         std::smatch m;
         if (proc.ReadLine(line, 10) && std::regex_search(line, m, std::regex("listening on (127\\.0\\.0\\.1:[0-9]+)"))) address = m[1];
     }
+    // The number after `label` in the server's stats line (asked for with SIGUSR1), or -1.
+    long long Stat(const std::string& label) {
+        proc.Signal(SIGUSR1);
+        std::string line;
+        std::smatch m;
+        while (proc.ReadLine(line, 5))
+            if (line.rfind("parlor-roomd stats:", 0) == 0)
+                return std::regex_search(line, m, std::regex(label + " ([0-9]+)")) ? std::stoll(m[1]) : -1;
+        return -1;
+    }
 };
 
 struct Player {
@@ -136,8 +146,10 @@ TEST(LudoMatchMultiProcess, ForgedOutcomesAndIntentsChangeNothingAndTheLeaverLos
         if (j.is_object() && j.contains("refused")) forged.push_back(j["msg"].get<std::string>());
     }
     EXPECT_EQ(zed.Wait(20), 0) << "the tool joined, waited for the match and sent everything";
+    // Every forged outcome was refused; those past the peer's answer rate were counted, not sent.
+    EXPECT_EQ(server.Stat("malformed request:"), 6);
+    EXPECT_EQ(static_cast<long long>(forged.size()) + server.Stat("unanswered refusals"), 6);
     ASSERT_GE(forged.size(), 1u);
-    EXPECT_LE(forged.size(), 6u);
     for (const auto& f : forged) EXPECT_EQ(f, "malformed request");
     ASSERT_GE(refusals.size(), 8u);
     EXPECT_EQ(refusals[0], "roll: not that seat's turn");
