@@ -177,7 +177,7 @@ void BuildWindows(GameObject* root, GameGUIController* gui) {
     auto pause = Box(root, "pauseMenuWindow", 800, 700);
     ui::Label(pause, "pauseTitle", "Paused", 64, Color::Rgb(kInk)).Pos(0, 220).Size(700, 100);
     Btn(pause, "resumeButton", "GameGUIController.ResumeGame", Call(gui, [](GameGUIController& g) { g.ResumeGame(); }), "Resume", 0, 40, 460, 130, kGreen);
-    Btn(pause, "leaveButton", "GameGUIController.LeaveGame:pause", Call(gui, [](GameGUIController& g) { g.LeaveGame(false); }), "Leave", 0, -140, 460,
+    Btn(pause, "leaveButton", "GameGUIController.LeaveGame:pause", Call(gui, [](GameGUIController& g) { g.ConfirmLeave(); }), "Leave", 0, -140, 460,
            130, kRed);
     gui->pauseMenuWindow = Ref<GameObject>(pause.go->parent());
     pause.go->parent()->SetActive(false);
