@@ -213,12 +213,13 @@ void BuildWindows(GameObject* root, GameGUIController* gui) {
     for (int i = 0; i < 4; ++i) {
         auto row = Sized(win, "row" + std::to_string(i), Color::Rgb(0xEDE7F6), 840, 170).Pos(0, 250.f - 190.f * static_cast<float>(i)).Round(30);
         auto mine = ui::Panel(row, "mine", Color::Rgb(kGold, 0.6f)).Fill().Round(30).NoRaycast();
-        auto placeMark = ui::Label(row, "place", std::to_string(i + 1), 56, Color::Rgb(kRed));
+        // Darker red and green than the buttons', so they read on the row and on its gold highlight.
+        auto placeMark = ui::Label(row, "place", std::to_string(i + 1), 56, Color::Rgb(0xB71C1C));
         placeMark.Pos(-360, 0).Size(80, 90);
         auto pic = ui::Picture(row, "avatar", "Avatar_1", 130, 130).Pos(-240, 0);
         auto name = ui::Label(row, "name", "", 44, Color::Rgb(kInk));
         name.Pos(40, 0).Size(360, 80);
-        auto prize = ui::Label(row, "prize", "", 44, Color::Rgb(kGreen));
+        auto prize = ui::Label(row, "prize", "", 44, Color::Rgb(0x1B5E20));
         prize.Pos(320, 0).Size(180, 80);
         results->AvatarsMain[static_cast<std::size_t>(i)] = Ref<GameObject>(row.go);
         results->AvatarsImage[static_cast<std::size_t>(i)] = Ref<Image>(pic.image());

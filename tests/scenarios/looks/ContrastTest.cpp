@@ -4,6 +4,7 @@
 #include "tests/scenarios/economy/EconomyDriver.h"
 #include "tests/scenarios/looks/ContrastCheck.h"
 #include "tests/scenarios/ludo/LudoDriver.h"
+#include "tests/scenarios/ludo/LudoMatchDriver.h"
 #include "tests/scenarios/snakes_ladder/SnakesLadderDriver.h"
 #include "tests/scenarios/sudoku/SudokuDriver.h"
 #include "tests/scenarios/tic_tac_toe/TicTacToeDriver.h"
@@ -399,4 +400,16 @@ TEST(Contrast, WickoraWin) {
     wk::WaitForScreen(app, "WinScreen", 20);
     app.Ok("advance", {{"seconds", 1}});
     walk.Check("wickora win");
+}
+
+TEST(Contrast, LudoResults) {
+    namespace lm = ludo_match_testing;
+    AppHarness app;
+    ContrastWalk walk(app);
+    lm::OpenLudo(app);
+    lm::StartBotMatch(app, 0, 0, 0, 3);
+    lm::PlayToTheEnd(app, 40);
+    app.Ok("advance", {{"seconds", 2}});
+    ASSERT_TRUE(lm::Match(app)["FinishWindowActive"].get<bool>());
+    walk.Check("ludo results");
 }
