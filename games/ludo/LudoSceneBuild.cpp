@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "games/ludo/LudoHostScene.h"
+#include "games/ludo/screens/BuildKit.h"
 #include "games/ludo/screens/RulesCards.h"
 #include "games/ludo/screens/ScreenManager.h"
 #include "games/ludo/rooms/GameManager.h"
@@ -24,36 +25,14 @@ using namespace engine;
 
 namespace {
 
-constexpr unsigned kBg = 0x4A148C, kPanel = 0xFFF8E7, kInk = 0x2B2B2B, kBlue = 0x3F7CF4, kGreen = 0x43A047, kRed = 0xE5484D, kGold = 0xFFD54F;
-
-template <class T, class F>
-std::function<void()> Call(T* target, F fn) {
-    Ref<T> ref(target);
-    return [ref, fn] {
-        if (T* t = ref.get()) fn(*t);
-    };
-}
+using namespace Ludo::Kit;
 
 ui::Node Btn(GameObject* parent, const std::string& name, const std::string& handler, std::function<void()> fn, const std::string& caption,
              float x, float y, float w = 520, float h = 140, unsigned color = kBlue) {
-    auto b = ui::Btn(parent, name, handler, std::move(fn), Color::Rgb(color)).Size(w, h).Pos(x, y).Round(h / 2.5f);
-    if (!caption.empty()) b.Caption(caption, 52);
-    return b;
+    return Ludo::Kit::Button(parent, name, handler, std::move(fn), caption, x, y, w, h, color);
 }
 
-ui::Node Box(GameObject* parent, const std::string& name, float w, float h, bool dim = true) {
-    auto root = ui::Panel(parent, name, dim ? Color::Rgb(0x000000, 0.6f) : Color::Rgb(kBg));
-    auto box = ui::Panel(root, "box", Color::Rgb(kPanel)).Round(44);
-    box.go->rect = {};
-    box.Size(w, h);
-    return box;
-}
-
-ui::Node Label(GameObject* parent, const std::string& name, const std::string& text, float y, int size = 52, unsigned color = kInk) {
-    auto l = ui::Label(parent, name, text, size, Color::Rgb(color));
-    l.Pos(0, y).Size(900, static_cast<float>(size) * 1.8f);
-    return l;
-}
+ui::Node Box(GameObject* parent, const std::string& name, float w, float h, bool dim = true) { return Window(parent, name, w, h, dim); }
 
 void BuildConfiguration(GameObject* menu, InitMenuScript* init, GameConfigrationController*& outCfg) {
     auto box = Box(menu, "GameConfiguration", 960, 1400);
@@ -63,7 +42,7 @@ void BuildConfiguration(GameObject* menu, InitMenuScript* init, GameConfigration
     auto* group = box.go->AddComponent<ToggleGroup>();
     const char* modes[] = {"Classic", "Master", "Quick"};
     for (int i = 0; i < 3; ++i) {
-        auto t = ui::Panel(box, "mode" + std::string(modes[i]), Color::Rgb(0xD1C4E9));
+        auto t = ui::Panel(box, "mode" + std::string(modes[i]), Color::Rgb(kLavender));
         t.go->rect = {};
         t.Size(280, 120).Pos(-300.f + 300.f * static_cast<float>(i), 420).Round(40);
         auto* toggle = t.go->AddComponent<Toggle>();
@@ -82,9 +61,9 @@ void BuildConfiguration(GameObject* menu, InitMenuScript* init, GameConfigration
     }
     Label(box, "stakeTitle", "Entry", 270, 48);
     cfg->bidText = Ref<Text>(Label(box, "bidText", "100", 150, 72).text());
-    cfg->decreaseBidButton = Ref<Button>(Btn(box, "decreaseBid", "GameConfigrationController.DecreaseBid",
+    cfg->decreaseBidButton = Ref<engine::Button>(Btn(box, "decreaseBid", "GameConfigrationController.DecreaseBid",
                                              Call(cfg, [](GameConfigrationController& c) { c.DecreaseBid(); }), "-", -330, 150, 150, 130, kRed).button());
-    cfg->increaseBidButton = Ref<Button>(Btn(box, "increaseBid", "GameConfigrationController.IncreaseBid",
+    cfg->increaseBidButton = Ref<engine::Button>(Btn(box, "increaseBid", "GameConfigrationController.IncreaseBid",
                                              Call(cfg, [](GameConfigrationController& c) { c.IncreaseBid(); }), "+", 330, 150, 150, 130, kGreen).button());
     cfg->rewardText = Ref<Text>(Label(box, "rewardText", "Reward : 200", 20, 48).text());
     auto play = Btn(box, "playButton", "GameConfigrationController.startGame", Call(cfg, [](GameConfigrationController& c) { c.startGame(); }), "Play", 0,
@@ -120,7 +99,11 @@ ControlAvatars* BuildMatchmaking(GameObject* menu) {
         auto seat = ui::Group(box, "seat" + std::to_string(i));
         seat.go->rect = {};
         seat.Size(300, 320).Pos(-320.f + 320.f * static_cast<float>(i), 80);
+        // An empty seat shows a frame with a question mark; the player's avatar covers it once someone sits there.
+        auto frame = ui::Picture(seat, "seatFrame" + std::to_string(i), "frame/avatar", 190, 190).Pos(0, 50);
+        ui::Label(frame, "waiting", "?", 96, Color::Rgb(kGold)).Fill().NoRaycast().text()->bold = true;
         auto pic = ui::Picture(seat, "seatAvatar" + std::to_string(i), "", 180, 180).Pos(0, 50);
+        pic.go->SetActive(false);
         auto name = ui::Label(seat, "opponentName" + std::to_string(i), "Searching...", 40, Color::Rgb(kInk));
         name.Pos(0, -100).Size(300, 80);
         view->seats[static_cast<std::size_t>(i)] = Ref<GameObject>(seat.go);
@@ -133,7 +116,7 @@ ControlAvatars* BuildMatchmaking(GameObject* menu) {
     Btn(priv, "shareButton", "ControlAvatars.ShareCode", Call(view, [](ControlAvatars& v) { v.ShareCode(); }), "Share", -250, -400, 420, 130, kBlue);
     auto start = Btn(priv, "startButton", "ControlAvatars.StartPrivateGame", Call(view, [](ControlAvatars& v) { v.StartPrivateGame(); }), "Start", 250,
                      -400, 420, 130, kGreen);
-    view->startButton = Ref<Button>(start.button());
+    view->startButton = Ref<engine::Button>(start.button());
     view->shareText = Ref<Text>(Label(priv, "shareText", "", -560, 30).text());
     view->privateRoomPanel = Ref<GameObject>(priv.go);
     view->cancelButton = Ref<GameObject>(
@@ -191,27 +174,31 @@ GameObject* BuildMasterInfo(GameObject* menu) {
 }
 
 GameObject* MenuContent(GameObject* parent) {
-    auto root = ui::Panel(parent, "LudoMenu", Color::Rgb(kBg));
+    auto root = ui::Panel(parent, "LudoMenu", Color::Rgb(kBackground), "bg/ludo");
     auto* init = root.go->AddComponent<InitMenuScript>();
-    Label(root, "title", "Ludo", 700, 110, 0xFFFFFF);
-    auto avatar = ui::Picture(root, "playerAvatar", "Avatar_1", 160, 160).Anchor(0, 1).Pos(120, -120);
+    // The top bar the other games' menus have: back, the player, the coin balance.
+    auto top = ui::Panel(root, "topBar", Color::Rgb(0x1A0A33, 0.85f)).NoRaycast();
+    top.Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 200).Pos(0, 0);
+    IconButton(top, "backButton", "InitMenuScript.OnBack", Call(init, [](InitMenuScript& m) { m.OnBack(); }), "icon/back", 0, 0).Anchor(0, 0.5f).Pos(90, 0);
+    auto avatar = ui::Picture(top, "playerAvatar", "Avatar_1", 140, 140).Anchor(0, 0.5f).Pos(250, 0);
     init->playerAvatar = Ref<Image>(avatar.image());
-    auto name = ui::Label(root, "playerName", "", 48, Color::White(), Text::Align::MiddleLeft);
-    name.Anchor(0, 1).Pos(420, -120).Size(400, 80);
+    auto name = ui::Label(top, "playerName", "", 46, Color::White(), Text::Align::MiddleLeft);
+    name.Anchor(0, 0.5f).Pos(520, 0).Size(320, 80);
+    name.text()->bestFit = true;
+    name.text()->wrap = false;
+    name.text()->maxSize = 46;
     init->playerName = Ref<Text>(name.text());
-    auto coins = ui::Label(root, "coinsText", "0", 52, Color::Rgb(kGold));
-    coins.Anchor(1, 1).Pos(-160, -120).Size(280, 80);
-    init->coinsText = Ref<Text>(coins.text());
+    init->coinsText = CoinBalance(top);
+    Title(root, "title", "Ludo", 620, 130, kGold);
     Btn(root, "twoPlayerButton", "InitMenuScript.ShowGameConfiguration:0", Call(init, [](InitMenuScript& m) { m.ShowGameConfiguration(0); }),
-        "Two Players", 0, 250, 640, 170, kBlue);
+        "Two Players", 0, 300, 640, 170, kBlue);
     init->fourPlayerButton = Ref<GameObject>(Btn(root, "fourPlayerButton", "InitMenuScript.ShowGameConfiguration:1",
-                                                 Call(init, [](InitMenuScript& m) { m.ShowGameConfiguration(1); }), "Four Players", 0, 40, 640, 170, kBlue)
+                                                 Call(init, [](InitMenuScript& m) { m.ShowGameConfiguration(1); }), "Four Players", 0, 90, 640, 170, kBlue)
                                                  .go);
     Btn(root, "privateRoomButton", "InitMenuScript.ShowGameConfiguration:2", Call(init, [](InitMenuScript& m) { m.ShowGameConfiguration(2); }),
-        "Private Room", 0, -170, 640, 170, kGreen);
-    Btn(root, "masterInfoButton", "InitMenuScript.ShowMasterInfo", Call(init, [](InitMenuScript& m) { m.ShowMasterInfo(); }), "Master Rules", 0, -380,
-        520, 140, kGold);
-    Btn(root, "backButton", "InitMenuScript.OnBack", Call(init, [](InitMenuScript& m) { m.OnBack(); }), "Back", 0, -760, 400, 130, kRed);
+        "Private Room", 0, -120, 640, 170, kGreen);
+    Btn(root, "masterInfoButton", "InitMenuScript.ShowMasterInfo", Call(init, [](InitMenuScript& m) { m.ShowMasterInfo(); }), "Master Rules", 0, -330,
+        520, 140, kOrange);
 
     GameConfigrationController* cfg = nullptr;
     BuildConfiguration(root, init, cfg);
@@ -226,7 +213,7 @@ GameObject* MenuContent(GameObject* parent) {
     // Redemption is for players of the online game, so its screen lives in this menu, above everything else.
     GameObject* redeem = Project::Scripts::Redeem::BuildRedeemScreen(root);
     GameObject* redeemButton = Project::Scripts::Redeem::BuildRedeemButton(root, redeem);
-    redeemButton->rect.anchoredPosition = {0, -570};
+    redeemButton->rect.anchoredPosition = {0, -530};
     redeemButton->SetSiblingIndex(cfg->gameObject().GetSiblingIndex());  // among the menu's buttons, under every window
     redeem->SetAsLastSibling();
     BuildRateWindow(root, init);

@@ -31,6 +31,7 @@ void Tally::Add(const MatchResult& m, int prize) {
         case Result::Drawn:
             ++drawn;
             streak = 0;
+            coinsLost += m.stake;  // a stake that the draw does not pay back (Ludo keeps it)
             break;
         case Result::Played:
             break;

@@ -21,6 +21,7 @@
 #include "games/ludo/rules/Referee.h"
 #include "games/ludo/screens/ScreenManager.h"
 #include "online/room/RoomNetwork.h"
+#include "shell/base/DialogBox.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/stats/Statistics.h"
 
@@ -598,7 +599,9 @@ void GameGUIController::StopAndFinishGame(bool isDraw) {
     RejoinRecord::Clear();
     StopTimers();
     if (isDraw) {
-        // Nobody can move again: nobody takes a place, so nobody is paid a prize.
+        // Nobody can move again: nobody takes a place, so nobody is paid a prize and the entry is gone.
+        if (!drawn && !iFinished)
+            Project::Scripts::Stats::Record({"Ludo", Project::Scripts::Stats::Result::Drawn, GM().payoutCoins});
         drawn = true;
         ShowGameDrawWindow();
         return;
@@ -658,8 +661,9 @@ void GameGUIController::LeaveGame(bool finishWindow) {
     }
     CancelInvoke("StillInTheMatch");
     RejoinRecord::Clear();
-    // Left before finishing (from pause, or the match over without this player home): lost.
-    if (!iFinished) Project::Scripts::Stats::Record({"Ludo", Project::Scripts::Stats::Result::Lost, GM().payoutCoins});
+    // Left before finishing (from pause, or the match over without this player home): lost. A draw
+    // was counted when it was shown.
+    if (!iFinished && !drawn) Project::Scripts::Stats::Record({"Ludo", Project::Scripts::Stats::Result::Lost, GM().payoutCoins});
     LudoPrefs::kGamesPlayed.Set(LudoPrefs::kGamesPlayed.Get() + 1);
     if (auto* w = GameFinishWindow.get())
         if (auto* win = w->Window.get()) win->SetActive(false);
@@ -667,6 +671,22 @@ void GameGUIController::LeaveGame(bool finishWindow) {
     engine::Time::timeScale = 1;
     // The way back is the host's: the Ludo menu, the long keep-alive, the room left and the match state reset.
     if (auto* h = host.get()) h->LeaveGame();
+}
+
+std::string GameGUIController::LeaveMessage(int entry) { return "You will lose your entry of " + std::to_string(entry) + " coins."; }
+
+void GameGUIController::ConfirmLeave() {
+    auto* box = Project::Scripts::Base::Dialog::DialogBox_.get();
+    // A player who has finished, or a match already decided, loses nothing more by leaving.
+    if (!box || iFinished || FinishWindowActive) {
+        LeaveGame(false);
+        return;
+    }
+    engine::Ref<GameGUIController> self(this);
+    box->ShowDialogBox(kLeaveTitle, LeaveMessage(GM().payoutCoins), "Stay", "Leave", [self](const std::string& answer) {
+        if (answer != "Leave") return;
+        if (auto* s = self.get()) s->LeaveGame(false);
+    });
 }
 
 void GameGUIController::OnBack() {

@@ -100,6 +100,10 @@ public:
     void ShowGameDrawWindow();
     void setPlayerDisconnected(int seat);
     void LeaveGame(bool finishWindow);
+    // The pause menu's Leave: leaving forfeits the entry, so the shell's dialog asks first.
+    void ConfirmLeave();
+    static constexpr const char* kLeaveTitle = "Leave Match";
+    static std::string LeaveMessage(int entry);
     void OnBack();
     void PauseGame();
     void ResumeGame();

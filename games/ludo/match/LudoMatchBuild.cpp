@@ -14,24 +14,19 @@
 #include "games/ludo/match/PlayerInfoController.h"
 #include "games/ludo/match/UpdatePlayerTimer.h"
 #include "games/ludo/rooms/LudoGameHost.h"
+#include "games/ludo/screens/BuildKit.h"
 #include "shell/ui/KeyTap.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr unsigned kPanel = 0xFFF8E7, kInk = 0x2B2B2B, kGreen = 0x43A047, kRed = 0xE5484D, kBlue = 0x3F7CF4, kGold = 0xFFD54F;
+using namespace Ludo::Kit;
 const char* const kColours[4] = {"yellow", "green", "red", "blue"};
 // Seat panels by the corner they belong to: 0 bottom right, 1 top right, 2 top left, 3 bottom left.
-const Vector2 kPanelAt[4] = {{370, -660}, {370, 760}, {-370, 760}, {-370, -660}};
-
-template <class T, class F>
-std::function<void()> Call(T* target, F fn) {
-    Ref<T> ref(target);
-    return [ref, fn] {
-        if (T* t = ref.get()) fn(*t);
-    };
-}
+// The top panels stay below the bar of the pause and chat buttons (y 840 and up).
+const Vector2 kPanelAt[4] = {{370, -660}, {370, 730}, {-370, 730}, {-370, -660}};
+constexpr float kBarY = 890;
 
 // A panel of its own size (a plain panel fills its parent).
 ui::Node Sized(GameObject* parent, const std::string& name, Color colour, float w, float h) {
@@ -41,17 +36,11 @@ ui::Node Sized(GameObject* parent, const std::string& name, Color colour, float 
     return n;
 }
 
-ui::Node Box(GameObject* parent, const std::string& name, float w, float h) {
-    auto root = ui::Panel(parent, name, Color::Rgb(0x000000, 0.6f));
-    auto box = ui::Panel(root, "box", Color::Rgb(kPanel)).Round(44);
-    box.go->rect = {};
-    box.Size(w, h);
-    return box;
-}
+ui::Node Box(GameObject* parent, const std::string& name, float w, float h) { return Window(parent, name, w, h); }
 
 ui::Node Btn(GameObject* parent, const std::string& name, const std::string& handler, std::function<void()> fn, const std::string& caption, float x,
-                float y, float w, float h, unsigned colour) {
-    return ui::Btn(parent, name, handler, std::move(fn), Color::Rgb(colour)).Size(w, h).Pos(x, y).Round(h / 2.5f).Caption(caption, 44);
+             float y, float w, float h, unsigned colour) {
+    return Ludo::Kit::Button(parent, name, handler, std::move(fn), caption, x, y, w, h, colour, 44);
 }
 
 void BuildPawns(GameObject* board, LudoGameController* game, int v) {
@@ -79,11 +68,11 @@ void BuildPawns(GameObject* board, LudoGameController* game, int v) {
         if (v == 0) {
             // Only the local player's pawns take taps.
             auto hit = ui::Panel(node, "tap", Color::Rgb(0xFFFFFF, 0.0f)).Fill();
-            auto* b = hit.go->AddComponent<Button>();
+            auto* b = hit.go->AddComponent<engine::Button>();
             b->Bind("LudoPawnController.MakeMove", Call(pawn, [](LudoPawnController& p) { p.MakeMove(); }));
             b->interactable = false;
             b->targetGraphic = Ref<Graphic>(hit.image());
-            pawn->button = Ref<Button>(b);
+            pawn->button = Ref<engine::Button>(b);
         }
         game->Pawns[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)] = Ref<LudoPawnController>(pawn);
     }
@@ -92,7 +81,7 @@ void BuildPawns(GameObject* board, LudoGameController* game, int v) {
 void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* game, int v) {
     auto seat = ui::Group(root, "seat" + std::to_string(v));
     gui->seatRoots[static_cast<std::size_t>(v)] = Ref<GameObject>(seat.go);
-    auto panelNode = Sized(seat, "playerPanel" + std::to_string(v), Color::Rgb(kPanel, 0.92f), 330, 190).Pos(kPanelAt[v].x, kPanelAt[v].y).Round(36);
+    auto panelNode = Sized(seat, "playerPanel" + std::to_string(v), Color::Rgb(kPanel, 0.92f), 330, 180).Pos(kPanelAt[v].x, kPanelAt[v].y).Round(36);
     auto* panel = panelNode.go->AddComponent<PlayerAvatarController>();
     gui->Players[static_cast<std::size_t>(v)] = Ref<PlayerAvatarController>(panel);
     auto ring = Sized(panelNode, "timer", Color::Rgb(kGold), 168, 168).Pos(-75, 0).Round(84);
@@ -105,14 +94,19 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     gui->PlayersTimers[static_cast<std::size_t>(v)] = Ref<UpdatePlayerTimer>(timer);
     auto avatar = ui::Picture(panelNode, "avatar", "Avatar_1", 140, 140).Pos(-75, 0);
     panel->Avatar = Ref<Image>(avatar.image());
-    auto* avatarButton = avatar.go->AddComponent<Button>();
+    auto* avatarButton = avatar.go->AddComponent<engine::Button>();
     avatarButton->Bind("PlayerInfoController.ShowPlayerInfo:" + std::to_string(v), Call(gui, [v](GameGUIController& g) {
                            if (auto* info = g.playerInfo.get()) info->ShowPlayerInfo(v);
                        }));
     avatarButton->targetGraphic = Ref<Graphic>(avatar.image());
     avatar.image()->raycastTarget = true;
+    // Right of the avatar: a name of ten characters shrinks to fit the card.
     auto name = ui::Label(panelNode, "name", "", 38, Color::Rgb(kInk));
-    name.Pos(85, 40).Size(150, 60);
+    name.Pos(82, 40).Size(160, 60);
+    name.text()->bestFit = true;
+    name.text()->wrap = false;
+    name.text()->maxSize = 38;
+    name.text()->minSize = 16;
     panel->Name = Ref<Text>(name.text());
     auto place = ui::Label(panelNode, "place", "", 44, Color::Rgb(kRed));
     place.Pos(30, 60).Size(70, 60);
@@ -127,7 +121,7 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     panel->leftRoomObject = Ref<GameObject>(left.go);
     auto lock = ui::Picture(panelNode, "homeLock", "icon/lock", 56, 56).Pos(130, -60);
     gui->HomeLockObjects[static_cast<std::size_t>(v)] = Ref<GameObject>(lock.go);
-    auto bubble = Sized(panelNode, "chatBubble", Color::Rgb(0xFFFFFF), 300, 110).Pos(0, 150).Round(30);
+    auto bubble = Sized(panelNode, "chatBubble", Color::Rgb(0xFFFFFF), 300, 110).Pos(0, kPanelAt[v].y > 0 ? -150.f : 150.f).Round(30);
     auto* bubbleAnim = bubble.go->AddComponent<Animator>();
     Animator::State st;
     st.length = 2.5f;
@@ -163,25 +157,17 @@ void BuildSeat(GameObject* root, GameGUIController* gui, LudoGameController* gam
     dice->OnFaceShown.AddListener(Call(gui, [](GameGUIController& g) { g.restartTimer(); }));
     dice->isMyDice = v == 0;
     if (v == 0) {
-        auto* b = back.go->AddComponent<Button>();
+        auto* b = back.go->AddComponent<engine::Button>();
         b->Bind("GameDiceController.RollDice", Call(dice, [](GameDiceController& d) { d.RollDice(); }));
         b->targetGraphic = Ref<Graphic>(back.image());
         b->disabledLook = false;  // the arrow says whose roll it is
-        dice->button = Ref<Button>(b);
+        dice->button = Ref<engine::Button>(b);
         Project::Scripts::Ui::AddKeyTap(*back.go, "GameDiceController.RollDice");  // Space or Enter rolls too
     }
     game->dice[static_cast<std::size_t>(v)] = Ref<GameDiceController>(dice);
 }
 
 void BuildWindows(GameObject* root, GameGUIController* gui) {
-    auto pause = Box(root, "pauseMenuWindow", 800, 700);
-    ui::Label(pause, "pauseTitle", "Paused", 64, Color::Rgb(kInk)).Pos(0, 220).Size(700, 100);
-    Btn(pause, "resumeButton", "GameGUIController.ResumeGame", Call(gui, [](GameGUIController& g) { g.ResumeGame(); }), "Resume", 0, 40, 460, 130, kGreen);
-    Btn(pause, "leaveButton", "GameGUIController.LeaveGame:pause", Call(gui, [](GameGUIController& g) { g.LeaveGame(false); }), "Leave", 0, -140, 460,
-           130, kRed);
-    gui->pauseMenuWindow = Ref<GameObject>(pause.go->parent());
-    pause.go->parent()->SetActive(false);
-
     auto chat = Box(root, "ChatWindow", 980, 1200);
     for (std::size_t i = 0; i < LudoRules::kChatMessages.size(); ++i) {
         std::string text = LudoRules::kChatMessages[i];
@@ -191,10 +177,25 @@ void BuildWindows(GameObject* root, GameGUIController* gui) {
                    g.SendChatMessage(text);
                    g.ShowHideChatWindow();
                }),
-               text, x, y, 440, 95, kBlue);
+               text, x, y, 440, 95, kBlue)
+            .go->Find("label")
+            ->rect.sizeDelta = {-48, -16};  // the phrase keeps clear of the button's rounded ends
     }
     gui->ChatWindow = Ref<GameObject>(chat.go->parent());
     chat.go->parent()->SetActive(false);
+
+    // The chat button is drawn over the chat window's dimmer: while the window is open it is the window's close button.
+    auto chatButton = Btn(root, "ChatButton", "GameGUIController.ShowHideChatWindow", Call(gui, [](GameGUIController& g) { g.ShowHideChatWindow(); }),
+                          "CHAT", 430, kBarY, 190, 100, kGreen);
+    gui->ChatButtonText = Ref<Text>(chatButton.caption());
+
+    auto pause = Box(root, "pauseMenuWindow", 760, 580);
+    ui::Label(pause, "pauseTitle", "Paused", 64, Color::Rgb(kInk)).Pos(0, 170).Size(700, 100).text()->bold = true;
+    Btn(pause, "resumeButton", "GameGUIController.ResumeGame", Call(gui, [](GameGUIController& g) { g.ResumeGame(); }), "Resume", 0, 0, 460, 130, kGreen);
+    Btn(pause, "leaveButton", "GameGUIController.LeaveGame:pause", Call(gui, [](GameGUIController& g) { g.ConfirmLeave(); }), "Leave", 0, -170, 460,
+           130, kRed);
+    gui->pauseMenuWindow = Ref<GameObject>(pause.go->parent());
+    pause.go->parent()->SetActive(false);
 
     auto tip = Box(root, "TIPObject", 760, 420);
     ui::Label(tip, "tipText", "You have finished.\nThe others play on.", 44, Color::Rgb(kInk)).Fill(30);
@@ -212,12 +213,13 @@ void BuildWindows(GameObject* root, GameGUIController* gui) {
     for (int i = 0; i < 4; ++i) {
         auto row = Sized(win, "row" + std::to_string(i), Color::Rgb(0xEDE7F6), 840, 170).Pos(0, 250.f - 190.f * static_cast<float>(i)).Round(30);
         auto mine = ui::Panel(row, "mine", Color::Rgb(kGold, 0.6f)).Fill().Round(30).NoRaycast();
-        auto placeMark = ui::Label(row, "place", std::to_string(i + 1), 56, Color::Rgb(kRed));
+        // Darker red and green than the buttons', so they read on the row and on its gold highlight.
+        auto placeMark = ui::Label(row, "place", std::to_string(i + 1), 56, Color::Rgb(0xB71C1C));
         placeMark.Pos(-360, 0).Size(80, 90);
         auto pic = ui::Picture(row, "avatar", "Avatar_1", 130, 130).Pos(-240, 0);
         auto name = ui::Label(row, "name", "", 44, Color::Rgb(kInk));
         name.Pos(40, 0).Size(360, 80);
-        auto prize = ui::Label(row, "prize", "", 44, Color::Rgb(kGreen));
+        auto prize = ui::Label(row, "prize", "", 44, Color::Rgb(0x1B5E20));
         prize.Pos(320, 0).Size(180, 80);
         results->AvatarsMain[static_cast<std::size_t>(i)] = Ref<GameObject>(row.go);
         results->AvatarsImage[static_cast<std::size_t>(i)] = Ref<Image>(pic.image());
@@ -263,19 +265,17 @@ void BuildLudoMatch(GameObject* root, LudoGameHost* host) {
     for (int v = 0; v < 4; ++v) BuildSeat(match, gui, game, v);
     for (int v = 3; v >= 0; --v) BuildPawns(board, game, v);  // the local pawns drawn on top
 
-    auto first = Sized(match, "firstPrizeObject", Color::Rgb(kGold), 200, 80).Pos(-110, 600).Round(30);
+    auto first = Sized(match, "firstPrizeObject", Color::Rgb(kGold), 190, 80).Pos(-105, 600).Round(30);
     gui->firstPrizeText = Ref<Text>(ui::Label(first, "firstPrizeText", "0", 40, Color::Rgb(kInk)).Fill().text());
     gui->firstPrizeObject = Ref<GameObject>(first.go);
-    auto second = Sized(match, "SecondPrizeObject", Color::Rgb(0xCFD8DC), 200, 80).Pos(110, 600).Round(30);
+    auto second = Sized(match, "SecondPrizeObject", Color::Rgb(0xCFD8DC), 190, 80).Pos(105, 600).Round(30);
     gui->secondPrizeText = Ref<Text>(ui::Label(second, "secondPrizeText", "0", 40, Color::Rgb(kInk)).Fill().text());
     gui->SecondPrizeObject = Ref<GameObject>(second.go);
 
-    Btn(match, "pauseButton", "GameGUIController.PauseGame", Call(gui, [](GameGUIController& g) { g.PauseGame(); }), "II", -440, 880, 130, 110, kBlue);
-    auto chatButton = Btn(match, "ChatButton", "GameGUIController.ShowHideChatWindow", Call(gui, [](GameGUIController& g) { g.ShowHideChatWindow(); }),
-                             "CHAT", 420, 880, 200, 110, kGreen);
-    gui->ChatButtonText = Ref<Text>(chatButton.caption());
-    auto tipButton = Btn(match, "TIPButtonObject", "GameGUIController.TIPButton", Call(gui, [](GameGUIController& g) { g.TIPButton(); }), "TIP", 0, 880,
-                            180, 110, kGold);
+    IconButton(match, "pauseButton", "GameGUIController.PauseGame", Call(gui, [](GameGUIController& g) { g.PauseGame(); }), "icon/pause", -470, kBarY,
+               100, 0x0E3A14);
+    auto tipButton = Btn(match, "TIPButtonObject", "GameGUIController.TIPButton", Call(gui, [](GameGUIController& g) { g.TIPButton(); }), "TIP", 0, kBarY,
+                         180, 100, kOrange);
     tipButton.go->SetActive(false);
     gui->TIPButtonObject = Ref<GameObject>(tipButton.go);
     BuildWindows(match, gui);

@@ -1,5 +1,7 @@
 #include "games/ludo/menu/ControlAvatars.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "games/ludo/rooms/GameManager.h"
 #include "games/ludo/menu/Share.h"
@@ -12,6 +14,13 @@ void SetShown(const engine::Ref<engine::GameObject>& o, bool on) {
     if (auto* g = o.get()) g->SetActive(on);
 }
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+// A seat's avatar shows only with a picture: an empty one would draw as a blank square over the seat's frame.
+void SetSeatPicture(const engine::Ref<engine::Image>& image, const std::string& sprite) {
+    if (auto* a = image.get()) {
+        a->sprite = sprite;
+        a->gameObject().SetActive(!sprite.empty());
+    }
+}
 void SetLabel(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (auto* l = t.get()) l->text = s;
 }
@@ -27,8 +36,12 @@ void ControlAvatars::OnEnable() {
     if (auto* a = myAvatar.get()) a->sprite = PlayerData::CurrentAvatar();
     for (std::size_t i = 0; i < seats.size(); ++i) {
         // Seats beyond the match's size stay hidden; the others wait for a player.
-        SetShown(seats[i], static_cast<int>(i) < gm.requiredPlayers - 1);
+        const int shown = std::max(1, gm.requiredPlayers - 1);
+        SetShown(seats[i], static_cast<int>(i) < shown);
+        // The waiting seats sit centred in their row, one for a two-player match, three for four.
+        if (auto* seat = seats[i].get()) seat->rect.anchoredPosition.x = 320.f * (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.f);
         SetLabel(seatNames[i], "Searching...");
+        SetSeatPicture(seatAvatars[i], "");
     }
     bool priv = gm.type == MyGameType::Private;
     SetShown(privateRoomPanel, priv);
@@ -55,14 +68,14 @@ void ControlAvatars::ShowSeat(int index, const std::string& id) {
     auto s = static_cast<std::size_t>(index);
     SetShown(seats[s], true);
     SetLabel(seatNames[s], gm.opponentsNames[s]);
-    if (auto* a = seatAvatars[s].get()) a->sprite = gm.opponentsAvatars[s];
+    SetSeatPicture(seatAvatars[s], gm.opponentsAvatars[s]);
 }
 
 void ControlAvatars::PlayerDisconnected(int index) {
     if (index < 0 || index > 2) return;
     auto s = static_cast<std::size_t>(index);
     SetLabel(seatNames[s], "Searching...");
-    if (auto* a = seatAvatars[s].get()) a->sprite = "";
+    SetSeatPicture(seatAvatars[s], "");
 }
 
 void ControlAvatars::updateRoomID(const std::string& name) {

@@ -15,9 +15,8 @@ using parlor::testing::AppHarness;
 // Walks screens and collects every label that reads below the mark against what lies behind it.
 class ContrastWalk {
 public:
-    // Screens whose labels are reported but do not fail the walk: the Ludo screens, whose
-    // look changes once they move onto the shell's kit.
-    static inline const std::set<std::string> kKnownExceptions = {"ludo menu", "ludo configuration", "ludo master rules"};
+    // Screens whose labels are reported but do not fail the walk (none at present).
+    static inline const std::set<std::string> kKnownExceptions = {};
 
     explicit ContrastWalk(AppHarness& app) : app_(app) {}
     ~ContrastWalk();

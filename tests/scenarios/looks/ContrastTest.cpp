@@ -4,6 +4,7 @@
 #include "tests/scenarios/economy/EconomyDriver.h"
 #include "tests/scenarios/looks/ContrastCheck.h"
 #include "tests/scenarios/ludo/LudoDriver.h"
+#include "tests/scenarios/ludo/LudoMatchDriver.h"
 #include "tests/scenarios/snakes_ladder/SnakesLadderDriver.h"
 #include "tests/scenarios/sudoku/SudokuDriver.h"
 #include "tests/scenarios/tic_tac_toe/TicTacToeDriver.h"
@@ -335,7 +336,7 @@ TEST(Contrast, SudokuSolved) {
     walk.Check("sudoku solved");
 }
 
-TEST(Contrast, LudoHostScreensAreKnownExceptions) {
+TEST(Contrast, LudoScreens) {
     AppHarness app(ludo_testing::Embedded());
     ContrastWalk walk(app);
     ludo_testing::OpenLudo(app);
@@ -344,17 +345,47 @@ TEST(Contrast, LudoHostScreensAreKnownExceptions) {
     app.Ok("step", {{"frames", 2}});
     walk.Check("ludo master rules");
     Tap(app, "MasterInfoPanel.OnArrowClicked");
-    walk.Check("ludo master rules");
+    walk.Check("ludo master rules, second page");
     Tap(app, "MasterInfoPanel.OnClose");
-    Tap(app, "InitMenuScript.ShowGameConfiguration:0");
+    Tap(app, "InitMenuScript.ShowGameConfiguration:2");
     app.Ok("step", {{"frames", 2}});
-    walk.Check("ludo configuration");
+    walk.Check("ludo private room configuration");
+    Tap(app, "GameConfigrationController.ShowEnterCode");
+    app.Ok("step", {{"frames", 2}});
+    walk.Check("ludo room code");
+    Tap(app, "EnterPrivateCodeDialogController.Close");
     app.Ok("back");
     app.Ok("step", {{"frames", 2}});
-    // Redemption is the economy's screen, shown from the Ludo menu: it is checked for real.
+    // Redemption is the economy's screen, shown from the Ludo menu.
     Tap(app, "redeemselection.FirstOpen");
     app.Ok("step", {{"frames", 2}});
     walk.Check("redemption");
+    app.Ok("back");
+    app.Ok("step", {{"frames", 2}});
+
+    Tap(app, "InitMenuScript.ShowGameConfiguration:0");
+    Tap(app, "GameConfigrationController.ChangeGameMode:1");
+    app.Ok("step", {{"frames", 2}});
+    walk.Check("ludo configuration");
+    Tap(app, "GameConfigrationController.startGame");
+    app.Ok("advance", {{"seconds", 1}});
+    walk.Check("ludo search");
+    app.Ok("wait", {{"for", {{"screen", "Ludo:Gameplay"}}}, {"timeout", 15}});
+    app.Ok("step", {{"frames", 2}});
+    walk.Check("ludo match with its rules card");
+    Tap(app, "GameSceneCanvas.OnMasterArrow");
+    walk.Check("ludo match rules card, second page");
+    Tap(app, "GameSceneCanvas.OnClose");
+    app.Ok("advance", {{"seconds", 1}});
+    walk.Check("ludo match");
+    Tap(app, "GameGUIController.ShowHideChatWindow");
+    walk.Check("ludo chat");
+    Tap(app, "GameGUIController.ShowHideChatWindow");
+    Tap(app, "GameGUIController.PauseGame");
+    walk.Check("ludo pause");
+    Tap(app, "GameGUIController.LeaveGame:pause");
+    walk.Check("ludo leave dialog");
+    Tap(app, "DialogBox.ButtonClicked:2");
 }
 
 TEST(Contrast, WickoraWin) {
@@ -369,4 +400,16 @@ TEST(Contrast, WickoraWin) {
     wk::WaitForScreen(app, "WinScreen", 20);
     app.Ok("advance", {{"seconds", 1}});
     walk.Check("wickora win");
+}
+
+TEST(Contrast, LudoResults) {
+    namespace lm = ludo_match_testing;
+    AppHarness app;
+    ContrastWalk walk(app);
+    lm::OpenLudo(app);
+    lm::StartBotMatch(app, 0, 0, 0, 3);
+    lm::PlayToTheEnd(app, 40);
+    app.Ok("advance", {{"seconds", 2}});
+    ASSERT_TRUE(lm::Match(app)["FinishWindowActive"].get<bool>());
+    walk.Check("ludo results");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/scenarios/ludo/LudoMatchDriver.h"
 
 using namespace ludo_match_testing;
@@ -112,9 +114,68 @@ TEST(LudoBotMatch, SpaceRollsMyDiceOnlyWhenItIsMyRollAndLeavingCountsAsLost) {
     // Leaving from pause forfeits the stake: the match counts as lost.
     app.Ok("tap", {{"target", "GameGUIController.PauseGame"}});
     app.Ok("tap", {{"target", "GameGUIController.LeaveGame:pause"}});
+    app.Ok("tap", {{"target", "DialogBox.ButtonClicked:2"}});
     app.Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 5}});
     json stats = app.Ok("state", {{"target", "StatisticsScreen"}})["state"]["statistics"]["Ludo"];
     EXPECT_EQ(stats["played"], 1);
     EXPECT_EQ(stats["lost"], 1);
     EXPECT_EQ(stats["coinsLost"], 100);
+}
+
+// Quick Ludo locks every home until its seat has captured: with every pawn of both seats waiting in
+// front of its locked home, nobody can ever move and the match is drawn. The faces walk each
+// pawn in fives (0, 5, ... 50), so no pawn ever lands on another.
+TEST(LudoBotMatch, AQuickMatchThatNobodyCanFinishIsDrawnAndCountedAsADraw) {
+    AppHarness app;
+    app.Ok("prefs.set", {{"key", "PlayerID"}, {"type", "string"}, {"value", "Alice"}});
+    OpenLudo(app);
+    StartBotMatch(app, 0, 2, 0, 2);  // the forced six is the first roll
+    auto next = [](const std::vector<int>& pawns, int& target) {
+        target = -1;
+        for (int i = 0; i < 4; ++i)
+            if (pawns[static_cast<std::size_t>(i)] >= 0 && pawns[static_cast<std::size_t>(i)] < 50) target = i;
+        if (target >= 0) return 5;
+        for (int i = 3; i >= 0; --i)
+            if (pawns[static_cast<std::size_t>(i)] < 0) target = i;
+        return target >= 0 ? 6 : 1;
+    };
+    bool first = true;
+    for (int turn = 0; turn < 300 && WaitForMyRoll(app, 30); ++turn) {
+        json m = Match(app);
+        std::vector<int> mine = Positions(m, 0), bot = Positions(m, 1);
+        int target = -1;
+        const int face = next(mine, target);
+        if (first)
+            app.Ok("tap", {{"target", "GameDiceController.RollDice"}});
+        else
+            Roll(app, face);
+        first = false;
+        app.Ok("advance", {{"seconds", 0.8}});
+        if (target >= 0 && app.Ok("find", {{"target", "myPawn" + std::to_string(target) + "/highlight"}})["active"].get<bool>())
+            app.Ok("tap", {{"target", "myPawn" + std::to_string(target) + "/LudoPawnController.MakeMove"}});
+        if (face == 6) continue;  // a six rolls again
+        if (target >= 0) mine[static_cast<std::size_t>(target)] += face;
+        // The bot waits in its yard until every pawn of mine is in front of my home, then walks the same way.
+        int botTarget = -1;
+        const int botFace = std::all_of(mine.begin(), mine.end(), [](int p) { return p == 50; }) ? next(bot, botTarget) : 1;
+        app.Ok("random.queue", {{"ints", botFace == 6 ? std::vector<int>{6, 5} : std::vector<int>{botFace}}});
+        app.Ok("advance", {{"seconds", 0.2}});
+    }
+    json m = Match(app);
+    ASSERT_TRUE(m["FinishWindowActive"].get<bool>()) << m.dump();
+    EXPECT_TRUE(m["drawn"].get<bool>());
+    EXPECT_EQ(Positions(m, 0), (std::vector<int>{50, 50, 50, 50}));
+    EXPECT_EQ(Positions(m, 1), (std::vector<int>{50, 50, 50, 50}));
+    EXPECT_EQ(app.Ok("state", {{"target", "GameFinishWindowController"}})["state"]["title"], "Draw");
+    EXPECT_EQ(Coins(app), 2400) << "a draw pays nothing back";
+    auto ludoStats = [&] { return app.Ok("state", {{"target", "StatisticsScreen"}})["state"]["statistics"]["Ludo"]; };
+    json stats = ludoStats();
+    EXPECT_EQ(stats["played"], 1);
+    EXPECT_EQ(stats["drawn"], 1);
+    EXPECT_EQ(stats["lost"], 0);
+    EXPECT_EQ(stats["coinsLost"], 100);
+
+    app.Ok("tap", {{"target", "GameGUIController.LeaveGame:finish"}});
+    app.Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 5}});
+    EXPECT_EQ(ludoStats(), stats) << "leaving the draw window counts nothing again";
 }

@@ -41,9 +41,20 @@ TEST(LudoHostScreens, MasterCardTurnsItsPageAndClosingRestoresTime) {
     c = Cards(app);
     EXPECT_EQ(c["master"], false);
     EXPECT_EQ(c["timeScale"], 1.0);
-    // Leaving from the match's pause menu returns to the menu, leaves the room and resets the seats.
+    // Leaving from the match's pause menu asks first, since it forfeits the entry: "Stay" keeps the match.
     app.Ok("tap", {{"target", "GameGUIController.PauseGame"}});
     app.Ok("tap", {{"target", "GameGUIController.LeaveGame:pause"}});
+    json d = app.Ok("dialog");
+    EXPECT_EQ(d["title"], "Leave Match");
+    EXPECT_EQ(d["text"], "You will lose your entry of 100 coins.");
+    EXPECT_EQ(d["buttons"], json({"Stay", "Leave"}));
+    app.Ok("tap", {{"target", "DialogBox.ButtonClicked:1"}});
+    app.Ok("advance", {{"seconds", 0.2}});
+    EXPECT_EQ(LudoScreen(app), "Gameplay");
+    EXPECT_EQ(Rooms(app)["inRoom"], true);
+    // "Leave" returns to the menu, leaves the room and resets the seats.
+    app.Ok("tap", {{"target", "GameGUIController.LeaveGame:pause"}});
+    app.Ok("tap", {{"target", "DialogBox.ButtonClicked:2"}});
     app.Ok("wait", {{"for", {{"screen", "Ludo:MainMenu"}}}, {"timeout", 3}});
     app.Ok("advance", {{"seconds", 0.2}});
     EXPECT_EQ(Rooms(app)["inRoom"], false);

@@ -22,6 +22,13 @@ TEST(Statistics, CountsStreaksCoinsAndWinRateByResult) {
     EXPECT_EQ(t.coinsLost, 300);
     EXPECT_EQ(t.WinRate(), 75) << "won out of the matches with a result, not out of every one played";
     EXPECT_EQ(Tally{}.WinRate(), 0);
+
+    // A staked draw is neither won nor lost, but its stake is gone.
+    s.Add({"Ludo", Result::Drawn, 500});
+    const Tally& ludo = s.games["Ludo"].total;
+    EXPECT_EQ(ludo.drawn, 1);
+    EXPECT_EQ(ludo.lost, 0);
+    EXPECT_EQ(ludo.coinsLost, 500);
 }
 
 TEST(Statistics, LevelsKeepTheirOwnCountsAndSudokuTimes) {
