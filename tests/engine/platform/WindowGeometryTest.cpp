@@ -113,14 +113,16 @@ protected:
 };
 }  // namespace
 
-// Each step waits (in frames, up to a limit) for the X server to have done what the last one asked.
+// Each step waits (in frames, up to a limit) for the X server to have done what the last one asked;
+// the limit is generous because a loaded machine's X server can take seconds, and a run that gets
+// there quits at once.
 TEST_F(WindowUnderXvfb, F11SwitchesFullScreenLetterboxedAndThePlaceIsKeptForTheNextLaunch) {
     WindowOptions o;
     o.geometry = WindowGeometry{5000, 4000, 400, 700, false};  // left on a display that is gone
     auto is = [](int w, int h) { return Screen::width == w && Screen::height == h; };
     int step = 0, since = 0;
     bool sawFull = false, sawBack = false;
-    WindowGeometry closed = Run(o, 600, [&](int) {
+    WindowGeometry closed = Run(o, 1500, [&](int) {
         ++since;
         if (step == 0 && since > 2) Push(KeyDown(SDLK_F11)), step = 1, since = 0;
         else if (step == 1 && is(1280, 1024) && since > 12) {
@@ -143,7 +145,7 @@ TEST_F(WindowUnderXvfb, F11SwitchesFullScreenLetterboxedAndThePlaceIsKeptForTheN
     o.geometry = closed;
     step = since = 0;
     bool startedFull = false;
-    closed = Run(o, 600, [&](int) {
+    closed = Run(o, 1500, [&](int) {
         ++since;
         if (step == 0 && is(1280, 1024) && since > 2) startedFull = true, Push(KeyDown(SDLK_F11)), step = 1, since = 0;
         else if (step == 1 && is(400, 700) && since > 12) Application::Quit();
