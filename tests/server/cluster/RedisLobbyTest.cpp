@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "server/cluster/RedisClient.h"
 #include "server/cluster/RedisLobby.h"
 #include "tests/server/cluster/ClusterTesting.h"
 
@@ -158,6 +159,28 @@ TEST_F(RedisLobbyTest, RandomClaimTakesTheOldestFittingRoomAndSkipsTheRest) {
     EXPECT_EQ(a->ClaimRandom("1.4", key).room, "newer") << "the held seat filled the older room";
     EXPECT_EQ(a->ClaimRandom("1.4", {{"m", "ClassicFourPlayer500"}}).result, ClaimResult::NotFound);
     EXPECT_EQ(a->ClaimRandom("1.3", key).result, ClaimResult::NotFound);
+}
+
+TEST_F(RedisLobbyTest, ARandomClaimFollowsARoomsChangedListingFlagsAndRemoval) {
+    // Searches read the rooms listed under one of their values: each change must move the room there.
+    ASSERT_TRUE(a->Add(Room("r", 1, 4, {{"m", "Classic100"}, {"fp", 1}})));
+    a->Update(Room("r", 1, 4, {{"m", "Classic200"}, {"fp", 1}}));
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic100"}}).result, ClaimResult::NotFound) << "its old value";
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic200"}, {"fp", 1.0}}).room, "r") << "1 and 1.0 are one number";
+    auto shut = Room("r", 1, 4, {{"m", "Classic200"}});
+    shut.open = false;
+    a->Update(shut);
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic200"}}).result, ClaimResult::NotFound);
+    a->Update(Room("r", 1, 4, {{"m", "Classic200"}}));
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic200"}}).room, "r") << "open again";
+    EXPECT_EQ(b->ClaimRandom("1.4", json::object()).room, "r") << "no filter: every open room";
+    a->Remove("r");
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic200"}}).result, ClaimResult::NotFound);
+    parlor::cluster::RedisClient::Options o;
+    o.port = redis.port();
+    parlor::cluster::RedisClient raw(o);
+    ASSERT_TRUE(raw.Ensure(0));
+    EXPECT_EQ(raw.Command({"EXISTS", "parlor:open:1.4:m=\"Classic200\""}).integer, 0) << "a removed room leaves no index behind";
 }
 
 TEST_F(RedisLobbyTest, ConcurrentClaimsFromManyServersNeverOverfillARoom) {
