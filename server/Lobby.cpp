@@ -11,7 +11,7 @@ bool MatchesFilter(const nlohmann::json& listed, const nlohmann::json& filter) {
     return true;
 }
 
-SeatClaim ILobby::ClaimRandom(const std::string& gameVersion, const nlohmann::json& filter) {
+SeatClaim ILobby::ClaimRandom(const std::string& gameVersion, const nlohmann::json& filter, const std::string&) {
     SeatClaim seat;
     if (auto name = MatchRandom(gameVersion, filter)) {
         seat.result = ClaimResult::Claimed;
@@ -20,7 +20,7 @@ SeatClaim ILobby::ClaimRandom(const std::string& gameVersion, const nlohmann::js
     return seat;
 }
 
-SeatClaim ILobby::ClaimSeat(const std::string& name, const std::string& gameVersion, const std::string& token) {
+SeatClaim ILobby::ClaimSeat(const std::string& name, const std::string& gameVersion, const std::string& token, const std::string&) {
     SeatClaim seat;
     auto r = Find(name);
     if (!r || r->gameVersion != gameVersion) return seat;

@@ -49,9 +49,10 @@ public:
 
     // A lobby shared by several room servers holds seats while their joiners travel; one
     // server alone has nothing to hold, so these fall back on the listing.
-    virtual SeatClaim ClaimRandom(const std::string& gameVersion, const nlohmann::json& filter);
+    // `nick` is the joiner's nickname, which a claim handed to another server is bound to.
+    virtual SeatClaim ClaimRandom(const std::string& gameVersion, const nlohmann::json& filter, const std::string& nick = {});
     // A seat in the named room; a token already held for it is honoured rather than counted twice.
-    virtual SeatClaim ClaimSeat(const std::string& name, const std::string& gameVersion, const std::string& token);
+    virtual SeatClaim ClaimSeat(const std::string& name, const std::string& gameVersion, const std::string& token, const std::string& nick = {});
     virtual void ReleaseSeat(const std::string&, const std::string&) {}
     // False when the last call could not reach the shared lobby.
     virtual bool Available() const { return true; }

@@ -171,7 +171,7 @@ void RoomService::JoinRandom(Client& c, const json& b) {
     if (f != b.end() && !f->is_object()) return failed(ErrorCode::BadRequest);
     json filter = f != b.end() ? *f : json::object();
     // A full room is skipped by the lobby; a nickname clash skips to the next candidate's absence.
-    SeatClaim seat = lobby_.ClaimRandom(c.gameVersion, filter);
+    SeatClaim seat = lobby_.ClaimRandom(c.gameVersion, filter, c.nick);
     if (seat.result == ClaimResult::Unavailable) return failed(ErrorCode::Unavailable);
     if (seat.result != ClaimResult::Claimed) return failed(ErrorCode::NoMatch);
     if (!seat.node.empty()) return HandOver(c, seat, Op::JoinRandom);
@@ -234,7 +234,7 @@ void RoomService::JoinRoom(Client& c, const json& b, Millis now) {
     if (guarded && !c.codeJoin.Take(now)) return failed(ErrorCode::RateLimited);
     if (it == rooms_.end()) {
         // Another room server may host it: a seat is held there and the client sent on.
-        SeatClaim seat = lobby_.ClaimSeat(name, c.gameVersion, "");
+        SeatClaim seat = lobby_.ClaimSeat(name, c.gameVersion, "", c.nick);
         if (seat.result == ClaimResult::Claimed && !seat.node.empty()) return HandOver(c, seat, Op::JoinRoom);
         if (seat.result == ClaimResult::Claimed) lobby_.ReleaseSeat(name, seat.token);
         return failed(seat.result == ClaimResult::Claimed ? ErrorCode::NotFound : ClaimError(seat.result));
@@ -246,8 +246,9 @@ void RoomService::JoinRoom(Client& c, const json& b, Millis now) {
     if (static_cast<int>(room.members.size()) >= room.maxPlayers) return failed(ErrorCode::Full);
     for (auto& m : room.members)
         if (!c.nick.empty() && m.nick == c.nick) return failed(ErrorCode::NickTaken);
-    // Seats held for joiners on their way from other servers count too.
-    SeatClaim seat = lobby_.ClaimSeat(name, c.gameVersion, Str(b, "claim"));
+    // Seats held for joiners on their way from other servers count too; a claim signed for this
+    // joiner by another server of the cluster is its seat already.
+    SeatClaim seat = lobby_.ClaimSeat(name, c.gameVersion, Str(b, "claim"), c.nick);
     if (seat.result != ClaimResult::Claimed) return failed(ClaimError(seat.result));
     ErrorCode entered = Enter(c, room, false);
     lobby_.ReleaseSeat(name, seat.token);

@@ -113,6 +113,14 @@ int main(int argc, char** argv) {
         lo.redis.port = redis->port;
         const char* pass = std::getenv("PARLOR_REDIS_PASSWORD");
         lo.redis.password = pass && *pass ? pass : settings.password;
+        // Like the password, the key comes from the environment or the settings file only, and is never printed.
+        const char* key = std::getenv("PARLOR_CLUSTER_KEY");
+        lo.claimKey = key && *key ? key : settings.key;
+        if (!lo.claimKey.empty() && lo.claimKey.size() < cluster::ClaimSigner::kMinKeyBytes) {
+            std::cerr << "parlor-roomd: the cluster key (PARLOR_CLUSTER_KEY or cluster_key) must be at least "
+                      << cluster::ClaimSigner::kMinKeyBytes << " characters\n";
+            return 2;
+        }
         lo.ttlMs = static_cast<std::int64_t>(clusterTtl * 1000);
         lo.claimTtlMs = std::max<std::int64_t>(lo.ttlMs, 2000);
         lobby = std::make_unique<cluster::RedisLobby>(lo);
@@ -135,7 +143,9 @@ int main(int argc, char** argv) {
     // Tests and supervisors wait for this line: the port is bound once it is printed.
     std::printf("parlor-roomd listening on %s:%u\n", server.hostName().c_str(), static_cast<unsigned>(server.port()));
     std::printf("parlor-roomd Ludo board %s\n", board->string().c_str());
-    if (redisLobby) std::printf("parlor-roomd cluster node %s at %s\n", redisLobby->nodeId().c_str(), redisLobby->address().c_str());
+    if (redisLobby)
+        std::printf("parlor-roomd cluster node %s at %s, seat claims %s\n", redisLobby->nodeId().c_str(), redisLobby->address().c_str(),
+                    redisLobby->SignsClaims() ? "signed with the cluster key" : "checked in Redis (no cluster key)");
     std::fflush(stdout);
     auto statsMs = static_cast<std::int64_t>(statsEvery * 1000);
     std::int64_t nextStats = SteadyMillis() + statsMs;

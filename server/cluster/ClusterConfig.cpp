@@ -51,6 +51,7 @@ bool LoadClusterSettings(const std::filesystem::path& file, ClusterSettings& out
     }
     if (auto it = j.find("cluster"); it != j.end() && it->is_string()) out.cluster = it->get<std::string>();
     if (auto it = j.find("cluster_password"); it != j.end() && it->is_string()) out.password = it->get<std::string>();
+    if (auto it = j.find("cluster_key"); it != j.end() && it->is_string()) out.key = it->get<std::string>();
     return true;
 }
 

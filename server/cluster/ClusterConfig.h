@@ -18,10 +18,11 @@ std::optional<HostPort> ParseHostPort(const std::string& text);
 std::optional<HostPort> ParseRedisUrl(const std::string& text, std::string& error);
 
 // The room server's cluster settings from the operator's settings file
-// ($XDG_CONFIG_HOME/parlor/settings.json): "cluster" and "cluster_password".
+// ($XDG_CONFIG_HOME/parlor/settings.json): "cluster", "cluster_password" and "cluster_key".
 struct ClusterSettings {
     std::string cluster;
     std::string password;
+    std::string key;  // signs the seat claims servers hand each other's clients
 };
 // A missing file gives empty settings; an unreadable or malformed one is an error.
 bool LoadClusterSettings(const std::filesystem::path& file, ClusterSettings& out, std::string& error);

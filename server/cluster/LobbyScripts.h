@@ -9,7 +9,9 @@ namespace parlor::cluster::scripts {
 // Milliseconds on Redis's own clock, so that servers with skewed clocks agree on expiry.
 #define PARLOR_LUA_NOW "local t = redis.call('TIME') local now = tonumber(t[1]) * 1000 + math.floor(tonumber(t[2]) / 1000)\n"
 
-// Writes a room's record and its places in the indexes, refreshing its time-to-live.
+// Writes a room's record and its places in the indexes, refreshing its time-to-live. Beside the
+// open index, an open room is in one per plain (not object or array) listed value:
+// P..'open:'..version..':'..key..'='..value as JSON, which expires with the last room renewing it.
 // KEYS: room, claims, all-index, open-index, seq. ARGV: name, v, listed, players, max, open, visible,
 // named, node, addr, created (0: a new room, which fails when the name is in use), ttl ms.
 // Returns the room's age number, or 0 when the name belongs to another room.
@@ -29,10 +31,26 @@ redis.call('HSET', KEYS[1], 'name', ARGV[1], 'v', ARGV[2], 'listed', ARGV[3], 'p
 redis.call('PEXPIRE', KEYS[1], ARGV[12])
 redis.call('PEXPIRE', KEYS[2], ARGV[12])
 redis.call('ZADD', KEYS[3], created, ARGV[1])
-if ARGV[6] == '1' and ARGV[7] == '1' and tonumber(ARGV[4]) < tonumber(ARGV[5]) then
+local open = ARGV[6] == '1' and ARGV[7] == '1' and tonumber(ARGV[4]) < tonumber(ARGV[5])
+if open then
   redis.call('ZADD', KEYS[4], created, ARGV[1])
 else
   redis.call('ZREM', KEYS[4], ARGV[1])
+end
+-- the same room in the open index of each of its plain listed values, so a search reads only its own
+local ok, listed = pcall(cjson.decode, ARGV[3])
+if ok and type(listed) == 'table' then
+  for k, v in pairs(listed) do
+    if type(v) ~= 'table' then
+      local ik = KEYS[4] .. ':' .. k .. '=' .. cjson.encode(v)
+      if open then
+        redis.call('ZADD', ik, created, ARGV[1])
+        redis.call('PEXPIRE', ik, ARGV[12])
+      else
+        redis.call('ZREM', ik, ARGV[1])
+      end
+    end
+  end
 end
 return created
 )lua";
@@ -41,6 +59,12 @@ return created
 inline const char* kRemove = R"lua(
 local owner = redis.call('HGET', KEYS[1], 'node')
 if owner and owner ~= ARGV[2] then return 0 end
+local ok, listed = pcall(cjson.decode, redis.call('HGET', KEYS[1], 'listed') or '{}')
+if ok and type(listed) == 'table' then
+  for k, v in pairs(listed) do
+    if type(v) ~= 'table' then redis.call('ZREM', KEYS[4] .. ':' .. k .. '=' .. cjson.encode(v), ARGV[1]) end
+  end
+end
 redis.call('DEL', KEYS[1], KEYS[2])
 redis.call('ZREM', KEYS[3], ARGV[1])
 redis.call('ZREM', KEYS[4], ARGV[1])
@@ -76,11 +100,23 @@ local function same(a, b)
   return true
 end
 local filter = cjson.decode(ARGV[2])
-for _, name in ipairs(redis.call('ZRANGE', KEYS[1], 0, -1)) do
+-- the smallest open index of one of the filter's plain values holds every room that can fit
+local index, key, value = KEYS[1], nil, nil
+local least = nil
+for k, v in pairs(filter) do
+  if type(v) ~= 'table' then
+    local ik = KEYS[1] .. ':' .. k .. '=' .. cjson.encode(v)
+    local n = redis.call('ZCARD', ik)
+    if not least or n < least then least, index, key, value = n, ik, k, v end
+  end
+end
+for _, name in ipairs(redis.call('ZRANGE', index, 0, -1)) do
   local rk = ARGV[1] .. 'room:' .. name
   local r = redis.call('HMGET', rk, 'open', 'visible', 'players', 'max', 'listed', 'node', 'addr')
   if not r[1] then
-    redis.call('ZREM', KEYS[1], name)
+    redis.call('ZREM', index, name)
+  elseif key and (r[1] ~= '1' or r[2] ~= '1') then
+    redis.call('ZREM', index, name)  -- closed since; its next write puts it back when it opens
   elseif r[1] == '1' and r[2] == '1' then
     local ck = ARGV[1] .. 'claims:' .. name
     redis.call('ZREMRANGEBYSCORE', ck, '-inf', now)
@@ -95,6 +131,8 @@ for _, name in ipairs(redis.call('ZRANGE', KEYS[1], 0, -1)) do
         redis.call('PEXPIRE', ck, math.max(redis.call('PTTL', rk), tonumber(ARGV[4])))
         return {name, r[6], r[7]}
       end
+      -- listed under a value it no longer has
+      if key and (listed[key] == nil or not same(listed[key], value)) then redis.call('ZREM', index, name) end
     end
   end
 end

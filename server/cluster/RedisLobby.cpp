@@ -1,7 +1,9 @@
 #include "server/cluster/RedisLobby.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <random>
 
 #include "server/cluster/LobbyScripts.h"
@@ -41,6 +43,12 @@ std::string RandomHex(int chars) {
 RedisLobby::RedisLobby(Options options) : options_(std::move(options)) {
     if (options_.nodeId.empty()) options_.nodeId = RandomHex(16);
     redis_ = std::make_unique<RedisClient>(options_.redis);
+    if (!options_.claimKey.empty()) {
+        signer_.emplace(options_.claimKey);
+        // The seat in Redis must outlive the claim, or a late joiner could find its seat given away.
+        options_.signedClaimMs = std::max<std::int64_t>(1, std::min(options_.signedClaimMs, options_.claimTtlMs / 2));
+    }
+    options_.claimKey.clear();  // the signer holds it; nothing else does
 }
 
 bool RedisLobby::Connect(std::string& error) {
@@ -186,7 +194,24 @@ SeatClaim RedisLobby::FromReply(const RedisReply& r, const std::string& room, co
     return seat;
 }
 
-SeatClaim RedisLobby::ClaimRandom(const std::string& gameVersion, const json& filter) {
+void RedisLobby::SignForTravel(SeatClaim& seat, const std::string& version, const std::string& nick) const {
+    if (!signer_ || seat.result != ClaimResult::Claimed || seat.node.empty()) return;
+    seat.token = signer_->Sign({seat.token, seat.room, version, nick, WallMillis() + options_.signedClaimMs});
+}
+
+bool RedisLobby::TakeSigned(const std::string& name, const std::string& version, const std::string& token, const std::string& nick) {
+    if (!signer_ || token.empty() || !own_.count(name)) return false;
+    std::int64_t now = WallMillis();
+    auto claim = signer_->Verify(token, name, version, nick, now);
+    if (!claim) return false;
+    if (now - lastSpentSweep_ >= 1000) {
+        lastSpentSweep_ = now;
+        for (auto it = spent_.begin(); it != spent_.end();) it = it->second <= now ? spent_.erase(it) : std::next(it);
+    }
+    return spent_.emplace(claim->id, claim->expiresMs).second;
+}
+
+SeatClaim RedisLobby::ClaimRandom(const std::string& gameVersion, const json& filter, const std::string& nick) {
     SeatClaim seat;
     if (!Ready()) {
         seat.result = ClaimResult::Unavailable;
@@ -205,24 +230,30 @@ SeatClaim RedisLobby::ClaimRandom(const std::string& gameVersion, const json& fi
     seat.room = r.elements[0].str;
     seat.node = NodeFor(r.elements[1].str, r.elements[2].str);
     seat.token = token;
+    SignForTravel(seat, gameVersion, nick);
     return seat;
 }
 
-SeatClaim RedisLobby::ClaimSeat(const std::string& name, const std::string& gameVersion, const std::string& token) {
+SeatClaim RedisLobby::ClaimSeat(const std::string& name, const std::string& gameVersion, const std::string& token, const std::string& nick) {
+    // A claim signed by a server of the cluster already holds its seat in Redis: no need to ask.
+    if (TakeSigned(name, gameVersion, token, nick)) return {ClaimResult::Claimed, name, "", token};
     if (!Ready()) {
         SeatClaim seat;
         seat.result = ClaimResult::Unavailable;
         return seat;
     }
-    std::string t = token.empty() ? RandomHex(24) : token;
+    // Any other token is only the id of a seat that Redis may still hold; a stale or forged one counts as none.
+    std::string t = token.empty() ? RandomHex(24) : ClaimId(token);
     RedisReply r = redis_->Eval(scripts::kClaim, {Key("room", name), Key("claims", name)}, {gameVersion, t, std::to_string(options_.claimTtlMs)});
     Note(r);
-    return FromReply(r, name, t);
+    SeatClaim seat = FromReply(r, name, t);
+    SignForTravel(seat, gameVersion, nick);
+    return seat;
 }
 
 void RedisLobby::ReleaseSeat(const std::string& name, const std::string& token) {
     if (token.empty() || !Ready()) return;
-    Note(redis_->Command({"ZREM", Key("claims", name), token}));
+    Note(redis_->Command({"ZREM", Key("claims", name), ClaimId(token)}));
 }
 
 void RedisLobby::Renew(std::int64_t nowMs) {

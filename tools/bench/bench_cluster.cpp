@@ -1,7 +1,8 @@
 // Room servers sharing a lobby in Redis against one server alone, side by side in one run:
 // join-random p99 (the cluster's joiner always lands on another server than its room's),
 // event throughput in rooms of 4 with one server and with three, and a join storm of 600
-// clients over three servers into rooms of 4. Starts its own redis-server on a free port.
+// clients over three servers into rooms of 4. Starts its own redis-server on a free port; the
+// servers share a cluster key, so the room's server takes the hand-over's claim without Redis.
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -81,6 +82,12 @@ struct Redis {
     }
 };
 
+// The key the bench's nodes share, as an operator's would be: random, never written anywhere.
+const std::string& ClusterKey() {
+    static const std::string key = parlor::cluster::RandomHex(32);
+    return key;
+}
+
 // A room server on its own thread, alone (memory lobby) or in the cluster (Redis lobby).
 struct Node {
     std::unique_ptr<parlor::rooms::EnetServer> server;
@@ -93,6 +100,7 @@ struct Node {
         if (redis) {
             parlor::cluster::RedisLobby::Options o;
             o.redis.port = redis->port;
+            o.claimKey = ClusterKey();
             auto l = std::make_unique<parlor::cluster::RedisLobby>(o);
             rl = l.get();
             lobby = std::move(l);

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <fstream>
 #include <regex>
 
 #include "tests/server/cluster/ClusterTesting.h"
@@ -182,4 +183,23 @@ TEST_F(ClusterProcessTest, AClientHandedBackAndForthKeepsOneConnectionToEachServ
     PumpUntil([] { return false; }, {&w.client, &x.client, &y.client}, 0.2);
     EXPECT_EQ(PeersOf(na), 2);
     EXPECT_EQ(PeersOf(nb), 2);
+}
+
+TEST_F(ClusterProcessTest, TheClusterKeyComesFromTheSettingsFileIsNeverPrintedAndAShortOneIsRefused) {
+    parlor::testing::TempDir dir;
+    auto start = [&](const std::string& key) {
+        auto settings = dir.path() / "settings.json";
+        std::ofstream(settings) << json{{"cluster_key", key}}.dump();
+        return std::make_unique<Process>(std::vector<std::string>{BinPath("parlor-roomd"), "--host", "127.0.0.1", "--port", "0", "--cluster",
+                                                                  redis.url(), "--config", settings.string()});
+    };
+    auto good = start(kClusterKey);
+    std::string out, line;
+    while (good->ReadLine(line, 10)) {
+        out += line + "\n";
+        if (line.find("cluster node") != std::string::npos) break;
+    }
+    EXPECT_NE(out.find("seat claims signed with the cluster key"), std::string::npos) << out;
+    EXPECT_EQ(out.find(kClusterKey), std::string::npos) << "the key itself is never printed";
+    EXPECT_EQ(start("short")->Wait(10), 2) << "a guessable key is refused at start";
 }

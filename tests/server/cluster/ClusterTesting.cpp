@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <stdexcept>
 
@@ -91,6 +92,7 @@ parlor::cluster::RedisLobby::Options LobbyOptions(const RedisServer& redis, cons
     o.address = address;
     o.ttlMs = ttlMs;
     o.claimTtlMs = 3000;
+    o.claimKey = kClusterKey;
     return o;
 }
 
@@ -117,9 +119,12 @@ ClusterNode::~ClusterNode() {
 }
 
 RoomdProcess::RoomdProcess(const RedisServer& redis, double ttlSeconds, double graceSeconds) {
+    auto settings = dir.path() / "settings.json";
+    std::ofstream(settings) << nlohmann::json{{"cluster_key", kClusterKey}}.dump();
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     proc = std::make_unique<Process>(std::vector<std::string>{BinPath("parlor-roomd"), "--host", "127.0.0.1", "--port", "0", "--cluster",
                                                               redis.url(), "--cluster-ttl", std::to_string(ttlSeconds), "--grace",
-                                                              std::to_string(graceSeconds), "--config", "/nonexistent/settings.json"});
+                                                              std::to_string(graceSeconds), "--config", settings.string()});
     std::string line;
     // Ready once the port is bound, which it says in one line.
     if (proc->ReadLine(line, 10)) {

@@ -10,6 +10,7 @@
 
 #include "server/EnetServer.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TestFiles.h"
 #include "server/cluster/RedisLobby.h"
 
 namespace cluster_testing {
@@ -44,7 +45,10 @@ private:
     std::string error_;
 };
 
-// A lobby of one node of a test cluster.
+// The key the nodes of a test cluster share for their seat claims.
+inline constexpr const char* kClusterKey = "test-cluster-key-0123456789";
+
+// A lobby of one node of a test cluster, signing its claims with kClusterKey.
 parlor::cluster::RedisLobby::Options LobbyOptions(const RedisServer& redis, const std::string& address, std::int64_t ttlMs = 10000);
 
 // A room server with a Redis lobby, in this process, serviced on its own thread.
@@ -62,8 +66,9 @@ private:
     std::uint16_t port_ = 0;
 };
 
-// parlor-roomd --cluster, as its own process.
+// parlor-roomd --cluster, as its own process, with kClusterKey in its settings file.
 struct RoomdProcess {
+    parlor::testing::TempDir dir;
     std::unique_ptr<Process> proc;
     std::string address;
     RoomdProcess(const RedisServer& redis, double ttlSeconds, double graceSeconds = 60);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "server/cluster/RedisClient.h"
 #include "server/cluster/RedisLobby.h"
 #include "tests/server/cluster/ClusterTesting.h"
 
@@ -90,6 +91,40 @@ TEST_F(RedisLobbyTest, SeatClaimsCountUntilReleasedAndRespectOpenFlagAndMaximum)
     EXPECT_EQ(b->ClaimSeat("r", "1.3", "").result, ClaimResult::NotFound) << "another version never meets";
 }
 
+TEST_F(RedisLobbyTest, TheRoomsServerTakesASignedClaimWithoutRedisOnceAndOnlyAsItWasMade) {
+    using parlor::cluster::ClaimSigner;
+    ASSERT_TRUE(a->Add(Room("r", 1, 4)));
+    ASSERT_TRUE(a->Add(Room("r2", 1, 4)));
+    auto seat = b->ClaimSeat("r", "1.4", "", "Yara");
+    ASSERT_EQ(seat.result, ClaimResult::Claimed);
+    auto random = b->ClaimRandom("1.4", json::object(), "Yara");
+    ASSERT_EQ(random.result, ClaimResult::Claimed);
+    auto id = parlor::cluster::ClaimId(seat.token);
+    ASSERT_NE(seat.token, id) << "a claim for another server travels signed";
+    auto now = parlor::cluster::WallMillis();
+    std::string tampered = seat.token;
+    tampered.back() = tampered.back() == '0' ? '1' : '0';
+    struct Case {
+        const char* what;
+        std::string room, token, nick;
+    } refused[] = {
+        {"another joiner's nickname", "r", seat.token, "Mallory"},
+        {"another room of the same server", "r2", seat.token, "Yara"},
+        {"a changed MAC", "r", tampered, "Yara"},
+        {"a later expiry", "r", id + "." + std::to_string(now + 600000) + seat.token.substr(seat.token.rfind('.')), "Yara"},
+        {"another key", "r", ClaimSigner("another-key-0123456789").Sign({id, "r", "1.4", "Yara", now + 5000}), "Yara"},
+        {"an expired claim", "r", ClaimSigner(kClusterKey).Sign({id, "r", "1.4", "Yara", now - 1}), "Yara"},
+        {"the bare id", "r", id, "Yara"},
+    };
+    // With Redis gone, only a claim the host can check by itself still seats anyone.
+    redis.Kill();
+    for (auto& c : refused) EXPECT_EQ(a->ClaimSeat(c.room, "1.4", c.token, c.nick).result, ClaimResult::Unavailable) << c.what;
+    EXPECT_EQ(a->ClaimSeat("r", "1.4", seat.token, "Yara").result, ClaimResult::Claimed) << "checked without a round trip to Redis";
+    EXPECT_EQ(a->ClaimSeat("r", "1.4", seat.token, "Yara").result, ClaimResult::Unavailable) << "a claim seats one client only";
+    EXPECT_EQ(a->ClaimSeat(random.room, "1.4", random.token, "Yara").result, ClaimResult::Claimed) << "random claims are signed too";
+    EXPECT_EQ(b->ClaimSeat("r", "1.4", seat.token, "Yara").result, ClaimResult::Unavailable) << "only the room's own server takes it";
+}
+
 TEST_F(RedisLobbyTest, AnUnusedClaimExpires) {
     auto opts = LobbyOptions(redis, "10.0.0.3:5000");
     opts.claimTtlMs = 300;
@@ -124,6 +159,28 @@ TEST_F(RedisLobbyTest, RandomClaimTakesTheOldestFittingRoomAndSkipsTheRest) {
     EXPECT_EQ(a->ClaimRandom("1.4", key).room, "newer") << "the held seat filled the older room";
     EXPECT_EQ(a->ClaimRandom("1.4", {{"m", "ClassicFourPlayer500"}}).result, ClaimResult::NotFound);
     EXPECT_EQ(a->ClaimRandom("1.3", key).result, ClaimResult::NotFound);
+}
+
+TEST_F(RedisLobbyTest, ARandomClaimFollowsARoomsChangedListingFlagsAndRemoval) {
+    // Searches read the rooms listed under one of their values: each change must move the room there.
+    ASSERT_TRUE(a->Add(Room("r", 1, 4, {{"m", "Classic100"}, {"fp", 1}})));
+    a->Update(Room("r", 1, 4, {{"m", "Classic200"}, {"fp", 1}}));
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic100"}}).result, ClaimResult::NotFound) << "its old value";
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic200"}, {"fp", 1.0}}).room, "r") << "1 and 1.0 are one number";
+    auto shut = Room("r", 1, 4, {{"m", "Classic200"}});
+    shut.open = false;
+    a->Update(shut);
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic200"}}).result, ClaimResult::NotFound);
+    a->Update(Room("r", 1, 4, {{"m", "Classic200"}}));
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic200"}}).room, "r") << "open again";
+    EXPECT_EQ(b->ClaimRandom("1.4", json::object()).room, "r") << "no filter: every open room";
+    a->Remove("r");
+    EXPECT_EQ(b->ClaimRandom("1.4", {{"m", "Classic200"}}).result, ClaimResult::NotFound);
+    parlor::cluster::RedisClient::Options o;
+    o.port = redis.port();
+    parlor::cluster::RedisClient raw(o);
+    ASSERT_TRUE(raw.Ensure(0));
+    EXPECT_EQ(raw.Command({"EXISTS", "parlor:open:1.4:m=\"Classic200\""}).integer, 0) << "a removed room leaves no index behind";
 }
 
 TEST_F(RedisLobbyTest, ConcurrentClaimsFromManyServersNeverOverfillARoom) {
