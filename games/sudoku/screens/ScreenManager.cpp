@@ -59,7 +59,7 @@ void Timer::Update() {
         if (t->text != s) t->text = s;
     }
     // Game time, so a paused game (time scale 0) is not woken at all.
-    if (!IsInvoking("tick")) Invoke("tick", std::floor(time) + 1 - time + 1e-3, [] {});
+    if (!IsInvoking("tick")) InvokeRepeating("tick", std::floor(time) + 1 - time + 1e-3, 1, [] {});
 }
 
 void Loading::ToggleLoading(bool flag) {
