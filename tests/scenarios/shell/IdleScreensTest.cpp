@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "tests/support/AppHarness.h"
@@ -11,7 +12,7 @@ namespace {
 
 struct IdleScreen {
     const char* name;
-    const char* tap;  // the menu button that opens it; empty for the main menu
+    std::vector<const char*> taps;  // the buttons that open it, in turn; none for the main menu
     const char* scene;
     bool clock = false;  // shows a running clock, which must still be woken each second
 };
@@ -26,8 +27,8 @@ TEST_P(IdleScreens, AWaitingScreenAsksForNoFrame) {
     const IdleScreen& s = GetParam();
     AppHarness app;
     app.PastFirstStart();
-    if (*s.tap) {
-        app.Ok("tap", {{"target", s.tap}});
+    for (const char* tap : s.taps) {
+        app.Ok("tap", {{"target", tap}});
         app.Ok("wait", {{"for", {{"scene", s.scene}}}, {"timeout", 10}});
     }
     app.Ok("advance", {{"seconds", 5}});
@@ -39,9 +40,10 @@ TEST_P(IdleScreens, AWaitingScreenAsksForNoFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, IdleScreens,
-                         ::testing::Values(IdleScreen{"MainMenu", "", "Base"},
-                                           IdleScreen{"SnakesLadderMenu", "BaseMenuController.OnSnakeLadderClicked", "Snakes_Ladder"},
-                                           IdleScreen{"WickoraMenu", "BaseMenuController.OnWickoraClicked", "Wickora"},
-                                           IdleScreen{"TicTacToeMenu", "BaseMenuController.OnTicTacToeClicked", "TicTacToe"},
-                                           IdleScreen{"SudokuGame", "BaseMenuController.OnSudokuClicked", "Sudoku", true}),
+                         ::testing::Values(IdleScreen{"MainMenu", {}, "Base"},
+                                           IdleScreen{"SnakesLadderMenu", {"BaseMenuController.OnSnakeLadderClicked"}, "Snakes_Ladder"},
+                                           IdleScreen{"WickoraMenu", {"BaseMenuController.OnWickoraClicked"}, "Wickora"},
+                                           IdleScreen{"TicTacToeMenu", {"BaseMenuController.OnTicTacToeClicked"}, "TicTacToe"},
+                                           IdleScreen{"TicTacToeBoard", {"BaseMenuController.OnTicTacToeClicked", "Menu.OnPassAndPlay", "PassNPlay.OnContinue"}, "TicTacToe"},
+                                           IdleScreen{"SudokuGame", {"BaseMenuController.OnSudokuClicked"}, "Sudoku", true}),
                          [](const ::testing::TestParamInfo<IdleScreen>& i) { return std::string(i.param.name); });
