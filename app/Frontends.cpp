@@ -63,6 +63,8 @@ int RunWindowLoop(const AppOptions& options, std::string& error) {
     window.renderDriver = engine::Settings::GetString("render_driver", "software");
     // Checked once a frame has been drawn, so the frame that made the menu ready is on screen.
     window.afterFrame = [](SDL_Window*, bool) { StartupProbeFrame(); };
+    // A run that counts frames, and the probes, need frames even where the menu would sleep.
+    window.keepStepping = [&frames, &options] { return (options.frames >= 0 && frames < options.frames) || ProbeWantsFrames(); };
     window.geometry = StoredWindowGeometry();
     window.onClose = StoreWindowGeometry;
     bool ok = engine::RunWindow(window, [&audio, &frames, &options](double dt) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,17 +44,34 @@ void StartupProbeFrame() {
     engine::Application::Quit();
 }
 
-void TapProbeFrame() {
-    static const char* list = std::getenv("PARLOR_PROBE_TAPS");
-    if (!list) return;
-    static std::vector<std::string> taps = [] {
+namespace {
+// The handlers PARLOR_PROBE_TAPS lists, in turn; null when it is not set.
+const std::vector<std::string>* Taps() {
+    static const std::optional<std::vector<std::string>> taps = []() -> std::optional<std::vector<std::string>> {
+        const char* list = std::getenv("PARLOR_PROBE_TAPS");
+        if (!list) return std::nullopt;
         std::vector<std::string> out;
         std::stringstream in(list);
         for (std::string t; std::getline(in, t, ',');)
             if (!t.empty()) out.push_back(t);
         return out;
     }();
-    static size_t next = 0;
+    return taps ? &*taps : nullptr;
+}
+size_t nextTap = 0;  // past the end once "taps done" is printed
+}  // namespace
+
+bool ProbeWantsFrames() {
+    if (StartupProbeEnabled() && !engine::Application::quitRequested) return true;
+    const auto* taps = Taps();
+    return taps && nextTap <= taps->size();
+}
+
+void TapProbeFrame() {
+    const auto* list = Taps();
+    if (!list) return;
+    const auto& taps = *list;
+    size_t& next = nextTap;
     if (next == taps.size()) {
         std::fputs("parlor: taps done\n", stderr);
         std::fflush(stderr);

@@ -14,5 +14,7 @@ void StartupMark(const char* step);
 // takes the tap, then prints "parlor: taps done" on stderr. The idle benchmark
 // reaches each game's screen in the real window by it. Called after each frame.
 void TapProbeFrame();
+// True while a probe above still has work and so needs every frame (the window loop would sleep).
+bool ProbeWantsFrames();
 
 }  // namespace parlor

@@ -96,9 +96,16 @@ void DailyRewardsController::OnClaim(int day) {
 
 void DailyRewardsController::OnBack() { ShowMenu(); }
 
+std::string DailyRewardsController::CoinsShown() const { return std::to_string(PlayerData::Coins()); }
+
+bool DailyRewardsController::WantsUpdate() const {
+    auto* t = coinsText.get();
+    return t && t->text != CoinsShown();
+}
+
 void DailyRewardsController::Update() {
     if (auto* t = coinsText.get()) {
-        std::string s = std::to_string(PlayerData::Coins());
+        std::string s = CoinsShown();
         if (t->text != s) t->text = s;
     }
 }

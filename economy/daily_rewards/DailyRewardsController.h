@@ -53,9 +53,12 @@ public:
 
     void OnEnable() override { SetupPanels(); }
     void Update() override;
+    // Frames only while the balance shown is not the stored one (it can change without input).
+    bool WantsUpdate() const override;
     nlohmann::json Describe() const override;
 
 private:
+    std::string CoinsShown() const;
     void MarkClaimed(int day);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/AsyncWork.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -157,3 +158,12 @@ void RoomNetwork::Shutdown() {
 }
 
 }  // namespace Online
+
+// A new process has no connection, no embedded server, the default keep-alive and no game's
+// session hook (the Ludo scene sets it again when it is built).
+PARLOR_PROCESS_RESET("room network", Online, {
+    Online::RoomNetwork::Shutdown();
+    Online::State() = {};
+    Online::RoomNetwork::KeepAliveInBackground = Online::RoomNetwork::kDefaultKeepAliveInBackground;
+    Online::RoomNetwork::OnSessionReset = nullptr;
+})

@@ -24,7 +24,8 @@ public:
     // Once per frame: the embedded server (if any) and the client send and receive.
     static void Pump();
     // How long the connection is kept while the app is in the background, in seconds.
-    static inline double KeepAliveInBackground = 300.0;
+    static constexpr double kDefaultKeepAliveInBackground = 300.0;
+    static inline double KeepAliveInBackground = kDefaultKeepAliveInBackground;
     // Stops the embedded server and drops the connection (tests, shut-down).
     static void Shutdown();
     // Called when a new app session finds the connection of an earlier one: the game that uses

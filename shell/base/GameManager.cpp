@@ -57,6 +57,11 @@ void GameManager::WatchSaves() {
                        "Okay", nullptr);
 }
 
+bool GameManager::WantsUpdate() const {
+    if (!entered_) return true;
+    return Instance.get() == this && !engine::PlayerPrefs::SaveError().empty();
+}
+
 void GameManager::Update() {
     WatchSaves();
     // The first frame is an Update, after every Start of the base scene has run (the screen

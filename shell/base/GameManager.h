@@ -14,6 +14,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Frames are needed to enter the base on the first one and to retry a failing save.
+    bool WantsUpdate() const override;
 
     // Seconds between tries of a save that failed (a full disk), while it keeps failing.
     static constexpr float kSaveRetrySeconds = 2;

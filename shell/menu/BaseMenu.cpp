@@ -159,6 +159,21 @@ namespace {
 constexpr double kShowDownloadAfter = 0.5;
 }  // namespace
 
+bool BaseMenuController::WantsUpdate() const {
+    using VQX::RemoteContent::ContentGroupHandle;
+    if (auto* t = coinsText.get(); t && t->text != std::to_string(PlayerData::Coins())) return true;
+    const auto& all = ContentGroupHandle::All();
+    for (auto& t : tileProgress) {
+        engine::Text* label = t.label.get();
+        if (!label) continue;
+        auto it = all.find(t.scene);
+        const ContentGroupHandle* h = it == all.end() ? nullptr : it->second.get();
+        const bool downloading = h && h->state == ContentGroupHandle::State::Downloading && h->downloadProgress < 1;
+        if (downloading || t.downloadingSince >= 0 || label->gameObject().activeSelf()) return true;
+    }
+    return false;
+}
+
 void BaseMenuController::UpdateTileProgress() {
     using VQX::RemoteContent::ContentGroupHandle;
     for (auto& t : tileProgress) {

@@ -65,6 +65,8 @@ public:
         UpdateTileProgress();
     }
     void UpdateTileProgress();
+    // Frames while the balance label lags the stored one or a tile's download label has work.
+    bool WantsUpdate() const override;
 
 private:
     std::string totalCoins;

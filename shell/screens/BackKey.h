@@ -45,6 +45,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // A press is input, and input wakes the loop.
+    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace Project::Scripts::Screens

@@ -53,6 +53,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The back key is input, which wakes the loop; only a screen request waiting on a switch needs frames.
+    bool WantsUpdate() const override { return switcher_.Waiting(); }
     nlohmann::json Describe() const override;
 
 private:

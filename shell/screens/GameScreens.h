@@ -92,6 +92,8 @@ public:
         switcher_.Tick(*this);
         if (back) OnBack();
     }
+    // The back key is input, which wakes the loop; only a screen request waiting on a switch needs frames.
+    bool WantsUpdate() const override { return switcher_.Waiting(); }
     nlohmann::json Describe() const override {
         TScreen* cur = CurrentScreen();
         return {{"CurrentScreen", cur ? cur->TypeName() : nullptr}, {"screens", screens.size()}};

@@ -34,6 +34,12 @@ public:
         if (!switchCoroutine) switching = false;
     }
 
+    // A request waits for the switch under way; Tick carries it out on a later frame.
+    bool Waiting() const {
+        TScreen* next = nextScreen.get();
+        return next && next != CurrentScreen.get();
+    }
+
     // Per-frame check: a request that waited during a switch is carried out now.
     void Tick(engine::Component& host) {
         TScreen* next = nextScreen.get();

@@ -19,6 +19,8 @@ public:
     std::function<bool(engine::Button&)> mayPress;
 
     void Update() override;
+    // Keys are input, and input wakes the loop: no frame is needed while none comes.
+    bool WantsUpdate() const override { return false; }
     // The button a press would go to now, or null.
     engine::Button* Target() const;
 };

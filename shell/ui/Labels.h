@@ -23,6 +23,11 @@ inline bool Shown(const engine::Ref<engine::GameObject>& obj) { return obj && ob
 
 // Writes the coin balance into a label when it changed.
 inline void RefreshCoins(const engine::Ref<engine::Text>& label) { SetText(label, std::to_string(Entity::PlayerData::Coins())); }
+// The label does not show the balance yet: a screen that refreshes it in Update needs a frame.
+inline bool CoinsStale(const engine::Ref<engine::Text>& label) {
+    auto* t = label.get();
+    return t && t->text != std::to_string(Entity::PlayerData::Coins());
+}
 
 // The shell's dialog box with one button and no callback.
 inline void ShowDialog(const std::string& title, const std::string& text, const std::string& button) {

@@ -45,6 +45,7 @@ const IdleScreen kScreens[] = {
     {"SnakesLadderMenu", "BaseMenuController.OnSnakeLadderClicked", 2},
     {"WickoraMenu", "BaseMenuController.OnWickoraClicked", 2},
     {"TicTacToeMenu", "BaseMenuController.OnTicTacToeClicked", 2},
+    {"TicTacToeBoard", "BaseMenuController.OnTicTacToeClicked,Menu.OnPassAndPlay,PassNPlay.OnContinue", 2},  // the keys' cursor on it
     {"SudokuGame", "BaseMenuController.OnSudokuClicked", 2},  // the grid, its clock ticking
 };
 

@@ -351,7 +351,7 @@ bool RunWindow(const WindowOptions& options, const std::function<void(double dt)
                 double budget = Application::targetFrameRate > 0 ? 1.0 / Application::targetFrameRate : 0;
                 // Due times count from the last step; drawing since then has used some of the wait.
                 double sinceStep = Seconds(SDL_GetPerformanceCounter() - lastStep);
-                double wait = std::max(0.0, Engine::SecondsUntilNextStep() - sinceStep);
+                double wait = options.keepStepping && options.keepStepping() ? 0.0 : std::max(0.0, Engine::SecondsUntilNextStep() - sinceStep);
                 double paced = std::max(0.0, budget - sinceStep);
                 if (wait > paced) {
                     SDL_Event e;

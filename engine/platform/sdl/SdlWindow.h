@@ -31,6 +31,9 @@ struct WindowOptions {
     std::string renderDriver = "software";
     // Called after every frame with whether it was drawn (tests, benchmarks).
     std::function<void(SDL_Window*, bool drawn)> afterFrame;
+    // True while the caller needs a step every frame whatever the engine waits for (a frame
+    // count to reach, a probe still working); the loop then does not sleep past the frame rate.
+    std::function<bool()> keepStepping;
     // Where the last launch left the window; brought back onto a display when none shows it.
     std::optional<WindowGeometry> geometry;
     // Told where the window is as it closes (its windowed place even while full screen).

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "shell/base/DialogBox.h"
@@ -11,8 +12,16 @@
 
 namespace LudoRules {
 
-const BoardData* AppBoard(std::string& error) {
+namespace {
+// Boards read once per run by path; a new process reads the file again.
+std::map<std::string, BoardData>& Loaded() {
     static std::map<std::string, BoardData> loaded;
+    return loaded;
+}
+}  // namespace
+
+const BoardData* AppBoard(std::string& error) {
+    auto& loaded = Loaded();
     auto path = (std::filesystem::path(engine::Settings::GetString("assets_dir")) / "ludo" / "board.json").string();
     if (auto it = loaded.find(path); it != loaded.end()) return &it->second;
     auto b = LoadBoard(path, error);
@@ -38,3 +47,5 @@ bool BoardReadyOrTell() {
 }
 
 }  // namespace LudoRules
+
+PARLOR_PROCESS_RESET("ludo: boards read", Games, LudoRules::Loaded().clear())

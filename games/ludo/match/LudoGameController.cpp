@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "games/ludo/match/GameDiceController.h"
@@ -18,6 +19,9 @@ namespace {
 // The board picture is 156 units wide with the 150-unit grid 3 units in.
 constexpr float kArtUnits = 156, kArtInset = 3, kCellUnits = 10;
 }  // namespace
+
+// A session that ends during the bots' reactions leaves the flag down; a new process has it up.
+PARLOR_PROCESS_RESET("ludo: bot reactions", Games, LudoGameController::canCallReaction = true)
 
 void LudoGameController::BeginMatch(MyGameMode mode, const std::vector<int>& quarters, const std::vector<int>& visual, int mySeat,
                                      std::vector<bool> bots) {

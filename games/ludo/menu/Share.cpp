@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 
 namespace Online {
@@ -23,3 +24,5 @@ void ShareText(const std::string& text) {
 const std::string& LastSharedText() { return Last(); }
 
 }  // namespace Online
+
+PARLOR_PROCESS_RESET("ludo: shared text", Games, Online::Last().clear())

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "shell/entity/PlayerData.h"
 
@@ -29,6 +30,9 @@ GameManager& GameManager::Instance() {
 }
 
 void GameManager::ResetForNewSession() { Slot().reset(); }
+
+// The online match state is a plain object, not part of the world: a new process has none.
+PARLOR_PROCESS_RESET("ludo: online match", Online, GameManager::ResetForNewSession())
 
 void GameManager::resetAllData() {
     readyPlayersCount = 1;

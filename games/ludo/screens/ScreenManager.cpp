@@ -1,6 +1,7 @@
 #include "games/ludo/screens/ScreenManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "shell/entity/PlayerData.h"
 
@@ -36,3 +37,5 @@ nlohmann::json ScreenManager::Describe() const {
 void ApplySoundVolume() { engine::AudioListener::volume = Project::Scripts::Entity::PlayerData::IsSoundEnabled() ? 1.0f : 0.0f; }
 
 }  // namespace Ludo::Scripts::Screens
+
+PARLOR_PROCESS_RESET("ludo: back handlers", Games, Ludo::Scripts::Screens::ScreenManager::OnBackAction.RemoveAllListeners())

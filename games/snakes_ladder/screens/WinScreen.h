@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "games/snakes_ladder/screens/ScreenManager.h"
+#include "shell/ui/Labels.h"
 
 namespace Snakes_Ladder::Scripts::Screens {
 
@@ -29,6 +30,8 @@ public:
     void RateUs();
 
     void Update() override;
+    // The balance can change without input (a reward); frames only until the label shows it.
+    bool WantsUpdate() const override { return Project::Scripts::Ui::CoinsStale(coinText); }
     nlohmann::json Describe() const override;
 
 private:

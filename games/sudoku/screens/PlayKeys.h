@@ -10,6 +10,8 @@ class PlayKeys : public engine::Component {
     PARLOR_COMPONENT(PlayKeys)
 public:
     void Update() override;
+    // Keys are input, and input wakes the loop: no frame is needed while none comes.
+    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace Project::Games::Sudoku::Scripts::Screens

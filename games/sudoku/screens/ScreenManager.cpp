@@ -1,5 +1,7 @@
 #include "games/sudoku/screens/ScreenManager.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "games/sudoku/core/LevelManager.h"
@@ -56,6 +58,8 @@ void Timer::Update() {
         std::string s = Rules::ClockText(time);
         if (t->text != s) t->text = s;
     }
+    // Game time, so a paused game (time scale 0) is not woken at all.
+    if (!IsInvoking("tick")) InvokeRepeating("tick", std::floor(time) + 1 - time + 1e-3, 1, [] {});
 }
 
 void Loading::ToggleLoading(bool flag) {

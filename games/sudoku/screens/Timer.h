@@ -12,6 +12,9 @@ public:
     float time = 0;
 
     void Update() override;
+    // The clock's text changes once a second: Update asks for a call at the next whole second
+    // instead of every frame (the step after a sleep carries the whole elapsed time).
+    bool WantsUpdate() const override { return false; }
     nlohmann::json Describe() const override { return {{"time", time}}; }
 };
 

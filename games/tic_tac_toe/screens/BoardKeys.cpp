@@ -71,6 +71,17 @@ void BoardKeys::ShowCursor() {
     ring->SetActive(true);
 }
 
+bool BoardKeys::WantsUpdate() const {
+    auto* lm = LevelManager::Instance.get();
+    if (!lm || Side(*lm) == 0) return false;
+    if (Side(*lm) != size_ || row < 0) return true;
+    Entity::Box* box = BoxAt(*lm, row, col);
+    if (!box) return false;
+    auto* ring = cursor_.get();
+    return !ring || ring->parent() != &box->gameObject() || !ring->activeSelf() ||
+           ring->GetSiblingIndex() != box->gameObject().childCount() - 1;
+}
+
 void BoardKeys::Update() {
     auto* lm = LevelManager::Instance.get();
     if (!lm || Side(*lm) == 0) return;

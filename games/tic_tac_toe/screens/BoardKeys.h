@@ -14,6 +14,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // Keys wake the loop by themselves; frames are needed only while the cursor is not yet
+    // where Update puts it (a new board, a new mark drawn over it).
+    bool WantsUpdate() const override;
     nlohmann::json Describe() const override;
 
 private:

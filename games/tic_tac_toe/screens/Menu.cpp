@@ -106,6 +106,12 @@ void DropDownHandler::OnPointerEnter() {
     if (auto* m = menu.get()) m->ToggleBtn(false);
 }
 
+bool DropDownHandler::WantsUpdate() const {
+    auto* m = menu.get();
+    auto* d = dropdown.get();
+    return m && d && !m->ButtonsShown() && !d->expanded();
+}
+
 void DropDownHandler::Update() {
     auto* m = menu.get();
     auto* d = dropdown.get();

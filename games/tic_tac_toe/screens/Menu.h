@@ -51,6 +51,8 @@ public:
     // The opened option list would sit over the mode buttons: hide them first.
     void OnPointerEnter() override;
     void Update() override;
+    // Frames only while Update has the mode buttons to bring back.
+    bool WantsUpdate() const override;
 };
 
 // The pass-and-play panel: the two players' names.

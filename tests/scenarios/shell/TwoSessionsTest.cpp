@@ -12,12 +12,17 @@
 #include "engine/ui/Build.h"
 #include "framework/ads/Ads_Core.h"
 #include "framework/ads/BannerDelegate.h"
+#include "games/ludo/match/LudoGameController.h"
+#include "games/ludo/menu/Share.h"
+#include "games/ludo/rooms/GameManager.h"
+#include "games/ludo/screens/ScreenManager.h"
 #include "games/snakes_ladder/core/LevelManager.h"
 #include "games/snakes_ladder/entity/Sound.h"
 #include "games/wickora/core/LevelManager.h"
 #include "shell/base/BaseManager.h"
 #include "shell/entity/PlayerData.h"
 #include "shell/menu/BaseMenu.h"
+#include "online/room/RoomNetwork.h"
 #include "shell/profile/ProfileMenu.h"
 #include "tests/scenarios/sudoku/SudokuDriver.h"
 
@@ -53,7 +58,14 @@ json ClassWide() {
             {"snakeBiting", Snakes_Ladder::Scripts::Entity::Grid::IsSnakeAnimPlaying},
             {"snakeCues", Snakes_Ladder::Scripts::Entity::SoundCues::OnPlay.listeners().size()},
             {"wickora100", Wickora::Scripts::Core::LevelManager::reached100},
-            {"wickora200", Wickora::Scripts::Core::LevelManager::reached200}};
+            {"wickora200", Wickora::Scripts::Core::LevelManager::reached200},
+            {"ludoMatch", GameManager::Instance().Describe()},
+            {"ludoReactions", LudoGameController::canCallReaction},
+            {"ludoShared", Online::LastSharedText()},
+            {"ludoBackHandlers", Ludo::Scripts::Screens::ScreenManager::OnBackAction.listeners().size()},
+            {"roomEmbedded", Online::RoomNetwork::UsingEmbeddedServer()},
+            {"roomKeepAlive", Online::RoomNetwork::KeepAliveInBackground},
+            {"roomSessionHook", static_cast<bool>(Online::RoomNetwork::OnSessionReset)}};
 }
 
 // What a session sees at its start: the class-wide values, then the first Sudoku puzzle (the
@@ -106,8 +118,21 @@ TEST(TwoSessions, ASecondSessionInTheSameProcessStartsAsAFreshProcessDoes) {
         engine::AudioListener::pause = true;
         engine::Application::OpenURL("https://example.org/");
         Project::Scripts::Entity::PlayerData::CurrentBet = 500;
+        // The online side: a connection to the embedded room server, a match being set up, a
+        // shared invitation, a bot reaction under way and the Ludo scene's hooks.
+        ASSERT_TRUE(Online::RoomNetwork::ConnectUsingSettings("1.4", "Tester"));
+        app.Ok("step", {{"frames", 5}});
+        GameManager::Instance().payoutCoins = 500;
+        GameManager::Instance().roomOwner = true;
+        GameManager::Instance().privateRoomID = "00719035";
+        Online::ShareText("Join my table: 00719035");
+        LudoGameController::canCallReaction = false;
+        Online::RoomNetwork::KeepAliveInBackground = 5;
+        Online::RoomNetwork::OnSessionReset = [] {};
+        Ludo::Scripts::Screens::ScreenManager::OnBackAction.AddListener([] {});
         const json changed = ClassWide();
-        for (const char* key : {"listenerVolume", "reachability", "redeemCost", "promotionDone"})
+        for (const char* key : {"listenerVolume", "reachability", "redeemCost", "promotionDone", "ludoMatch", "ludoReactions", "ludoShared",
+                                "ludoBackHandlers", "roomEmbedded", "roomKeepAlive", "roomSessionHook"})
             EXPECT_NE(changed[key], first.classWide[key]) << key << " was not changed by the first session, so this test shows nothing for it";
     }
     AppHarness app;
