@@ -1,6 +1,6 @@
 #include "app/ProcessState.h"
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 
 namespace parlor {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AsyncWork.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"

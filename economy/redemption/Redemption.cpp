@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/core/AsyncWork.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"

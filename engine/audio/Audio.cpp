@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Time.h"
 
 namespace engine {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 // A running digest of what a frame would draw. Components add the fields the
@@ -36,6 +38,12 @@ public:
     void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void Add(const void* p) { Add(reinterpret_cast<std::uintptr_t>(p)); }
     void Add(const std::string& s);
+    void Add(const Color& c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
     std::uint64_t value() const { return h_; }
 
 private:

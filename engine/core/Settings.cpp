@@ -4,7 +4,7 @@
 #include <mutex>
 #include <set>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 
 namespace engine {

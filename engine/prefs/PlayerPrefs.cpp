@@ -4,7 +4,7 @@
 #include <exception>
 #include <mutex>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 
 namespace engine {
 namespace {

@@ -7,16 +7,7 @@
 
 namespace engine {
 
-namespace {
-void AddColor(DrawnState& d, const Color& c) {
-    d.Add(c.r);
-    d.Add(c.g);
-    d.Add(c.b);
-    d.Add(c.a);
-}
-}  // namespace
-
-void Graphic::AddDrawnState(DrawnState& d) const { AddColor(d, color); }
+void Graphic::AddDrawnState(DrawnState& d) const { d.Add(color); }
 
 void Image::AddDrawnState(DrawnState& d) const {
     Graphic::AddDrawnState(d);

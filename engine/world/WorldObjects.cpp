@@ -102,24 +102,15 @@ void ParticleSystem::Update() {
 
 namespace engine {
 
-namespace {
-void AddColor(DrawnState& d, const Color& c) {
-    d.Add(c.r);
-    d.Add(c.g);
-    d.Add(c.b);
-    d.Add(c.a);
-}
-}  // namespace
-
 void Camera::AddDrawnState(DrawnState& d) const {
     d.Add(orthographicSize);
-    AddColor(d, backgroundColor);
+    d.Add(backgroundColor);
     d.Add(main.get() == this);
 }
 
 void SpriteRenderer::AddDrawnState(DrawnState& d) const {
     d.Add(sprite);
-    AddColor(d, color);
+    d.Add(color);
     d.Add(size.x);
     d.Add(size.y);
     d.Add(sortingOrder);
@@ -135,8 +126,8 @@ void LineRenderer::AddDrawnState(DrawnState& d) const {
     }
     d.Add(startWidth);
     d.Add(endWidth);
-    AddColor(d, startColor);
-    AddColor(d, endColor);
+    d.Add(startColor);
+    d.Add(endColor);
     d.Add(sortingOrder);
     d.Add(useWorldSpace);
 }

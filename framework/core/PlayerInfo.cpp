@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"

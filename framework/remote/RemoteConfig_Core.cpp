@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 
 namespace VQX::RemoteConfig {

@@ -5,7 +5,7 @@
 #include "engine/core/AsyncWork.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"

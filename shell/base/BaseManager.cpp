@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 
 namespace Project::Scripts::Base {
 

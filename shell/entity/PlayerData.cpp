@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Pref.h"
 #include "engine/time/Clock.h"

@@ -1,7 +1,7 @@
 #include "shell/menu/BaseMenu.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"

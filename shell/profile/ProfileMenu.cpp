@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "framework/analytics/VQAnalytics.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "shell/screens/BaseScreenManager.h"

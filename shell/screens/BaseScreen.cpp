@@ -1,7 +1,7 @@
 #include "shell/screens/BaseScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 
 namespace Project::Scripts::Screens {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "tests/support/TestFiles.h"
 
 namespace parlor::testing {

@@ -1,6 +1,6 @@
 #include "framework/ads/sdk/AdSdk.h"
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "framework/ads/house/HouseAdNetwork.h"
 
 namespace VQX::Ads::Sdk {

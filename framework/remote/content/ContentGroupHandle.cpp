@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Application.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "framework/core/VQXManager.h"
 #include "framework/core/http/HttpClient.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "engine/core/AsyncWork.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "framework/core/http/HttpClient.h"
 #include "framework/core/http/HttpLimits.h"

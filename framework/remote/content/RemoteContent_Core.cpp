@@ -1,5 +1,5 @@
 #include "framework/remote/content/RemoteContent_Core.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 
 namespace VQX::RemoteContent {
 

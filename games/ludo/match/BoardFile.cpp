@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "shell/base/DialogBox.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "games/ludo/match/GameDiceController.h"

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 
 namespace Online {

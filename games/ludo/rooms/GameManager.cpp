@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/log/Log.h"
 #include "shell/entity/PlayerData.h"
 

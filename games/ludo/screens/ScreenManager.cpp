@@ -1,7 +1,7 @@
 #include "games/ludo/screens/ScreenManager.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "shell/entity/PlayerData.h"
 

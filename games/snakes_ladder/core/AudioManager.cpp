@@ -1,7 +1,7 @@
 #include "games/snakes_ladder/core/AudioManager.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "games/snakes_ladder/entity/Sound.h"
 
 namespace Snakes_Ladder::Scripts::Core {

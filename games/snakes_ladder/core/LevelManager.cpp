@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"

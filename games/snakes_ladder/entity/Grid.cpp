@@ -1,7 +1,7 @@
 #include "games/snakes_ladder/entity/Grid.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "games/snakes_ladder/entity/Player.h"
 #include "games/snakes_ladder/entity/Snake.h"
 #include "games/snakes_ladder/entity/Sound.h"

@@ -1,6 +1,6 @@
 #include "games/wickora/core/LevelManager.h"
 
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "games/wickora/core/PlayerManager.h"
 #include "games/wickora/entity/BoardAnims.h"
 #include "games/wickora/entity/Player.h"

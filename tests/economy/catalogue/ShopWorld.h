@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/automation/Hooks.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
 #include "shell/base/DialogBox.h"

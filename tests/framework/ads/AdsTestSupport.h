@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/automation/Hooks.h"
 #include "engine/core/Application.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/core/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

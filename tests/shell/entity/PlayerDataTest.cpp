@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "shell/entity/PlayerData.h"

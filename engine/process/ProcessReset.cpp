@@ -1,4 +1,4 @@
-#include "engine/core/ProcessReset.h"
+#include "engine/process/ProcessReset.h"
 
 #include <algorithm>
 #include <mutex>
